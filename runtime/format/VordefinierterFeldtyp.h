@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "runtime/fieldtypes/IFeldtypVordefiniert.h"
+#include "runtime/format/IFormatDefinition.h"
+
+namespace tolvarrules_54_0 {
+
+/// The outcome of checking a value against a predefined type.
+struct FeldtypPruefErgebnis {
+    /// The verifier's error id; 0 for a valid value.
+    std::int32_t fehlerId = 0;
+    /// The result of reporting a failed conversion. Means nothing in a verifier's outcome.
+    FormalResult ergebnis = FormalResult::Invalid;
+    /// False when the value could not be converted, which has then been reported already.
+    bool isVerifierErgebnis = true;
+};
+
+/// A predefined type as a format uses it. Immutable, so any thread may call it.
+///
+/// An unknown type name throws `std::runtime_error` on use. Every `defdaten` may be null.
+class VordefinierterFeldtyp {
+public:
+    explicit VordefinierterFeldtyp(std::string typName) : typName_(std::move(typName)) {}
+
+    const std::string& getTypName() const { return typName_; }
+    /// The key under which an error id of this type is reported.
+    std::string_view getErrorKey(std::int32_t fehlerId) const;
+    /// Checks a value in its internal form.
+    FeldtypPruefErgebnis check(const std::string& wert, const IDefdatenSteuernummer* defdaten) const;
+    /// Checks a value in its display form. Of all failures, only that of the conversion is reported here.
+    FeldtypPruefErgebnis validate(const FeldValidierungsKontext& kontext) const;
+    /// Converts tax numbers and assessment file numbers if the display settings ask for it.
+    ConversionResult convert(const std::string& wert, const Darstellung& darstellung, bool toDisplay,
+                             const IDefdatenSteuernummer* defdaten) const;
+
+private:
+    bool isConverted(const Darstellung& darstellung) const;
+
+    std::string typName_;
+};
+
+}  // namespace tolvarrules_54_0
