@@ -2,18 +2,15 @@
 
 #include <utility>
 
+#include "util/ResultCode.h"
+
 namespace vesk::exception {
-namespace {
 
-constexpr int kUnknown = 610001001;
-
-}  // namespace
-
-VeskException::VeskException(std::string message) : VeskException(kUnknown, std::move(message)) {}
+VeskException::VeskException(std::string message) : VeskException(util::VESK_GLOBAL_UNKNOWN, std::move(message)) {}
 
 VeskException::VeskException(int code, std::string message) : code_(code), message_(std::move(message)) {}
 
-VeskException::VeskException(const char* message) : VeskException(kUnknown, message) {}
+VeskException::VeskException(const char* message) : VeskException(util::VESK_GLOBAL_UNKNOWN, message) {}
 
 VeskException::VeskException(int code, const char* message)
     : VeskException(code, std::string(message != nullptr ? message : "")) {}
