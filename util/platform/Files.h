@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The calls into the operating system. All may be called from any thread; one that fails throws `std::system_error`
+/// with the system's error number.
+namespace vesk::util::platform {
+
+/// The path that the system's file functions take for the text of a `FilePath`. Every path on its way to the system
+/// goes through here.
+std::string toNativePath(std::string_view filePathText);
+
+/// What a path names.
+enum class FileType {
+    Missing = 0,
+    File = 2,  ///< Anything but a directory.
+    Directory = 3,
+};
+
+/// Follows symbolic links. A path that no entry could have counts as missing.
+FileType fileType(const std::string& nativePath);
+
+/// The absolute form without "." and "..". It is derived from the text, so the entry need not exist.
+std::string fullPath(const std::string& nativePath);
+
+std::string currentDirectory();
+
+/// Ends with a separator.
+std::string tempDirectory();
+
+}  // namespace vesk::util::platform
