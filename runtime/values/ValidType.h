@@ -7,16 +7,16 @@ namespace tolvarrules_54_0 {
 /// The three-valued result of a presence predicate or a comparison.
 enum class ValidType : std::int32_t {
     /// The condition holds for certain.
-    Certain = 0,
-    /// The condition holds, but a missing or unknown value could reverse it.
-    Uncertain = 1,
-    /// The condition does not hold, or cannot be evaluated.
-    No = 2,
+    Satisfied = 0,
+    /// The condition holds on the data as delivered, but complete data could reverse it.
+    SatisfiedUncertain = 1,
+    /// The condition does not hold, or an operand is unusable.
+    NotSatisfied = 2,
 };
 
-/// Whether a rule goes on after this result.
+/// Whether a rule goes on after this result; rules treat both satisfied results alike.
 constexpr bool holds(ValidType result) {
-    return result != ValidType::No;
+    return result != ValidType::NotSatisfied;
 }
 
 }  // namespace tolvarrules_54_0
