@@ -1,0 +1,69 @@
+#include "runtime/values/date/DatePattern.h"
+
+#include "runtime/values/RtString.h"
+#include "runtime/values/date/DatumPart.h"
+
+namespace tolvarrules_54_0 {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+/// Where the component of a letter begins in the pattern; `npos` when the letter forms none.
+std::size_t findComponent(std::string_view pattern, char letter) {
+    switch (letter) {
+    case 'd':
+        return pattern.find("dd") != npos ? pattern.find("dd") : pattern.find('d');
+    case 'M':
+        return pattern.find("MM") != npos ? pattern.find("MM") : pattern.find('M');
+    case 'y':
+        return pattern.find("yyyy");
+    case 'H':
+        return pattern.find("HH");
+    case 'm':
+        return pattern.find("mm");
+    case 's':
+        return pattern.find("ss");
+    default:
+        return npos;
+    }
+}
+
+std::string withLongToken(std::string_view pattern, std::string_view shortToken, std::string_view longToken) {
+    return pattern.find(longToken) != npos ? std::string(pattern)
+                                           : RtString::replaceAll(pattern, shortToken, longToken);
+}
+
+}  // namespace
+
+std::string dateSeparatorChars(std::string_view pattern) {
+    return RtString::replaceChars(RtString::replaceAll(pattern, "'T'", "T"), "ydMHms", "");
+}
+
+std::string dateComponentLetters(std::string_view pattern) {
+    std::string letters;
+    for (std::size_t position = 0; position < pattern.size(); ++position) {
+        if (findComponent(pattern, pattern[position]) == position) {
+            letters += pattern[position];
+        }
+    }
+    return letters;
+}
+
+std::string getDateSeparator(std::string_view pattern) {
+    const std::size_t position = pattern.find_first_not_of("Mdy");
+    return position == npos ? std::string() : std::string(1, pattern[position]);
+}
+
+bool isPatternWithoutYear(std::string_view pattern) {
+    return !kYearPart.occursIn(pattern) && kDayPart.occursIn(pattern) && kMonthPart.occursIn(pattern);
+}
+
+std::string shortDatePattern(std::string_view pattern) {
+    return RtString::replaceAll(RtString::replaceAll(pattern, "dd", "d"), "MM", "M");
+}
+
+std::string longDatePattern(std::string_view pattern) {
+    return withLongToken(withLongToken(pattern, "d", "dd"), "M", "MM");
+}
+
+}  // namespace tolvarrules_54_0
