@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include "util/xml/XmlParserContext.h"
+#include "util/xml/XmlQueryReader.h"
+
+namespace vesk::util::xml {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+constexpr const char* kBlocks = "/Tolvar[1]/DatenTeil[1]/Nutzdatenblock";
+constexpr const char* kDatenTeil = "/Tolvar[1]/DatenTeil[1]";
+
+XPathQuery all(const char* path, std::initializer_list<XPathQuery> children = {}) {
+    XPathQuery query(path, XPathQuery::kUnlimited);
+    for (const XPathQuery& child : children) {
+        query.addChild(child);
+    }
+    return query;
+}
+
+XmlResultSet query(std::string_view document, const char* path, const XmlPassOptions& options = {}) {
+    return queryXml(document, XPathQuery::createRoot(path), options);
+}
+
+XmlResultSet queryEnvelope(std::string_view document) {
+    const XPathQuery header = all("NutzdatenHeader", {all("@version"), all("NutzdatenTicket[1]"), all("Empfaenger[1]"),
+                                                      all("Empfaenger[1]/@id"), all("Zusatz/Info")});
+    return queryXml(document, all("/", {all(kBlocks, {header, all("Nutzdaten")}), all(kDatenTeil)}),
+                    {.expectedEncoding = "UTF-8"});
+}
+
+TEST(XmlQueryReaderTest, AnswersEveryBlockOfAnEnvelopeOnItsOwn) {
+    const std::string datenTeil = R"(
+        <Nutzdatenblock>
+          <NutzdatenHeader version="11">
+            <Empfaenger id="F">9181</Empfaenger><Empfaenger id="L">BY</Empfaenger>
+            <Zusatz><Info>a</Info><Info/></Zusatz><Zusatz><Info>c&amp;</Info></Zusatz>
+          </NutzdatenHeader>
+          <Nutzdaten> <x><Nutzdaten>&lt;</Nutzdaten></x><!--c--></Nutzdaten>
+        </Nutzdatenblock>
+        <Nutzdatenblock/>
+        <p:Nutzdatenblock xmlns:p="other">
+          <NutzdatenHeader><NutzdatenTicket>3</NutzdatenTicket></NutzdatenHeader><Nutzdaten/><Nutzdaten>2</Nutzdaten>
+        </p:Nutzdatenblock>)";
+    const std::string document =
+        "<Tolvar xmlns='t'><DatenTeil>" + datenTeil + "</DatenTeil><DatenTeil><Nutzdatenblock/></DatenTeil></Tolvar>";
+    EXPECT_EQ(queryEnvelope(document).getRawText(kDatenTeil), datenTeil);
+
+    // The nested sets outlive the set that they come from.
+    const std::vector<XmlResultSet> blocks = queryEnvelope(document).getResultSets(0);
+    ASSERT_EQ(blocks.size(), 3U);
+    const XmlResultSet header = blocks[0].getResultSet("NutzdatenHeader");
+    EXPECT_EQ(header.getString("@version"), "11");
+    EXPECT_THAT(header.getStrings("Empfaenger[1]"), ElementsAre("9181"));
+    EXPECT_THAT(header.getStrings("Empfaenger[1]/@id"), ElementsAre("F"));
+    EXPECT_THAT(header.getStrings("Zusatz/Info"), ElementsAre("a", "", "c&"));
+    EXPECT_FALSE(header.hasMatch("NutzdatenTicket[1]"));
+    EXPECT_THAT(blocks[0].getRawTexts(1), ElementsAre(" <x><Nutzdaten>&lt;</Nutzdaten></x><!--c-->"));
+
+    EXPECT_FALSE(blocks[1].hasError());
+    EXPECT_EQ(blocks[1].getRawText(1), std::nullopt);
+    EXPECT_EQ(blocks[1].getResultSet(0).getErrorCode(), XmlErrorCode::NoResults);
+    EXPECT_EQ(blocks[1].getResultSet(0).getString("@version"), "");
+
+    EXPECT_EQ(blocks[2].getResultSet(0).getString("NutzdatenTicket[1]"), "3");
+    EXPECT_THAT(blocks[2].getRawTexts("Nutzdaten"), ElementsAre("", "2"));
+}
+
+TEST(XmlQueryReaderTest, RangesStayExactThroughoutALargeDocument) {
+    constexpr std::size_t kBlockCount = 5000;
+    const auto payload = [](std::size_t i) { return "<a>ä€😀\r\n" + std::string(i % 37, 'x') + "😀</a>\r\n"; };
+    for (const char* prolog : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\r\n<!--ä-->"}) {
+        std::string document = std::string(prolog) + "<Tolvar><DatenTeil>";
+        for (std::size_t i = 0; i < kBlockCount; ++i) {
+            document += "<Nutzdatenblock><NutzdatenHeader ö='€'\r\nversion='" + std::to_string(i) + "'/><Nutzdaten>" +
+                        payload(i) + "</Nutzdaten></Nutzdatenblock>";
+        }
+        document += "</DatenTeil></Tolvar>";
+
+        const std::vector<XmlResultSet> blocks = queryEnvelope(document).getResultSets(kBlocks);
+        ASSERT_EQ(blocks.size(), kBlockCount);
+        for (std::size_t i = 0; i < kBlockCount; ++i) {
+            ASSERT_EQ(blocks[i].getRawText("Nutzdaten"), payload(i));
+            ASSERT_EQ(blocks[i].getResultSet(0).getString("@version"), std::to_string(i));
+        }
+    }
+}
+
+TEST(XmlQueryReaderTest, FindsValuesHoweverTheyAreWritten) {
+    const struct {
+        const char *document, *path, *expected;
+    } cases[] = {
+        {"<r><a>1</a><b/><a>2</a></r>", "/r/a[2]", "2"},
+        {"<r><b><c><a>1</a></c></b></r>", "//a", "1"},
+        {"<e\ta='1'/>", "e/@a", "1"},
+        {"<e\r\nb\n=\t\"'>=\"\ra = '\"&lt;'></e>", "e/@a", "\"<"},
+        {"<!-- ' --><x:e xmlns:x='u' x:a='1'/>", "//@a", "1"},
+        {"<r a=''/>", "r/@b", ""},
+        {"<r>x<![CDATA[&<!--]]>z</r>", "r", "x<![CDATA[&<!--]]>z"},
+        {"<r>&lt;!-- x<!-- & -->y</r>", "r", "<!-- xy"},
+        {"\xEF\xBB\xBF<r>text</r>", "r", "text"},
+        {"<!DOCTYPE r [<!ELEMENT r ANY>]><r>text</r>", "r", "text"},
+        {"<!DOCTYPE r SYSTEM '/no/such/file'><r>text</r>", "r", "text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(getXmlValue(c.document, c.path), c.expected) << c.document;
+    }
+    EXPECT_EQ(getXmlRawText("<r>&lt;<!--c--></r>", "r"), "&lt;<!--c-->");
+    EXPECT_THAT(query("<r>&lt;<!--&--></r>", "r").getStrings(0), ElementsAre("<<!--&-->"));
+}
+
+TEST(XmlQueryReaderTest, GivesTheTagsAndNamespaceDeclarationsOfAMatch) {
+    const XmlResultSet result =
+        queryXml("<r xmlns='r'> <x:a xmlns:x='u' xmlns='d' b='1'><c xmlns:y='v'/></x:a><a/></r>",
+                 all("/", {all("r/a"), all("r/a/@b")}));
+    const NamespaceDeclarations first = {{"x", "u"}, {"", "d"}};
+    EXPECT_THAT(result.getNamespaceDeclarations("r/a"), ElementsAre(first, IsEmpty()));
+    EXPECT_THAT(result.getNamespaceDeclarations("r/a/@b"), ElementsAre(first));
+    EXPECT_EQ(result.getOuterRawText(0, 0), "<x:a xmlns:x='u' xmlns='d' b='1'><c xmlns:y='v'/></x:a>");
+    EXPECT_EQ(result.getOuterRawText(0, 1), "<a/>");
+    EXPECT_EQ(result.getOuterRawText(0, 2), std::nullopt);
+    EXPECT_EQ(result.getOuterRawText(1, 0), "");
+}
+
+TEST(XmlQueryReaderTest, UnknownAndUnmatchedQueriesReadAsEmpty) {
+    const XmlResultSet result = queryXml("<r/>", all("/", {all("other"), all("r")}));
+    EXPECT_EQ(result.indexOf("other"), XmlResultSet::kNotFound);
+    EXPECT_EQ(result.getPath(0), "");
+    EXPECT_EQ(result.getPath(1), "r");
+    EXPECT_EQ(result.getPath(2), "");
+    EXPECT_EQ(result.getCount(2), 0U);
+    EXPECT_THAT(result.getResultSets(2), IsEmpty());
+    EXPECT_EQ(result.getResultSet("r").getErrorText(), "No results");
+}
+
+TEST(XmlQueryReaderTest, OnlyASingleValueNamesItsPathWhenItCannotBeDecoded) {
+    const XmlResultEntry entry{std::make_shared<std::string>("a[1]"), {{"&#;", "", nullptr}}, {}};
+    const XmlResultSet result({entry}, "UTF-8", false);
+    const auto throwsWithPath = [](const char* path) {
+        return testing::Throws<XmlResultSet::ParseException>(
+            testing::Field(&XmlResultSet::ParseException::xpath, path));
+    };
+    EXPECT_THAT([&] { result.getString(0); }, throwsWithPath("a[1]"));
+    EXPECT_THAT([&] { result.getStrings(0); }, throwsWithPath(""));
+}
+
+TEST(XmlQueryReaderTest, ALimitHoldsPerOccurrenceOfTheParentAndForAllBelowIt) {
+    XPathQuery a("r/a", 2);
+    a.addChild(XPathQuery("b", 1));
+    const XmlResultSet result = queryXml("<r><a><b>1</b><b>2</b></a><a><b>3</b></a><a><b>4</b></a></r>",
+                                         all("/", {a, XPathQuery("r/a", 0), all("r/a/b")}));
+    const std::vector<XmlResultSet> occurrences = result.getResultSets(0);
+    ASSERT_EQ(occurrences.size(), 2U);
+    EXPECT_THAT(occurrences[0].getStrings("b"), ElementsAre("1"));
+    EXPECT_THAT(occurrences[1].getStrings("b"), ElementsAre("3"));
+    EXPECT_EQ(result.getCount(1), 0U);
+    EXPECT_EQ(result.getCount(2), 4U);
+}
+
+TEST(XmlQueryReaderTest, StopsOnceAllLimitsAreReached) {
+    const XmlResultSet result =
+        queryXml("<r><a>1</a><b c='2'/><broken", all("/", {XPathQuery("r/a", 1), XPathQuery("r/b/@c", 1)}));
+    EXPECT_FALSE(result.hasError());
+    EXPECT_EQ(result.getString(1), "2");
+}
+
+TEST(XmlQueryReaderTest, AKeptContextGoesOnWhereThePassStopped) {
+    const std::string_view document = "<r><a>1</a><s xmlns:x='u' k='v'><a>2</a></s><t><a>3</a></t><a>4</a></r>";
+    const auto context = createParserContext();
+    const XmlPassOptions resume{.context = context.get()};
+
+    EXPECT_EQ(queryXml(document, XPathQuery::createRoot(XPathQuery("r/s/@k", 1)), resume).getString(0), "v");
+
+    const XmlResultSet second =
+        queryXml(document, all("/", {all("//a"), all("r/s")}), {.stopPath = "r/t", .context = context.get()});
+    EXPECT_THAT(second.getStrings(0), ElementsAre("2"));
+    EXPECT_EQ(second.getString(1), "<a>2</a>");
+    EXPECT_THAT(second.getNamespaceDeclarations(1), ElementsAre(NamespaceDeclarations{{"x", "u"}}));
+
+    EXPECT_THAT(query(document, "r/a[2]", resume).getStrings(0), ElementsAre("4"));
+
+    const XmlResultSet afterTheEnd = query(document, "//a", resume);
+    EXPECT_FALSE(afterTheEnd.hasError());
+    EXPECT_FALSE(afterTheEnd.hasMatch(0));
+}
+
+TEST(XmlQueryReaderTest, KeepsTheMatchesInFrontOfASyntaxError) {
+    const XmlResultSet result = query("<r><a>1</a>\n<a>2</r>", "r/a");
+    EXPECT_EQ(result.getErrorCode(), XmlErrorCode::NotWellFormed);
+    EXPECT_THAT(result.getErrorText(),
+                MatchesRegex("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte [0-9]+\\. Nachricht: \".+\""));
+    EXPECT_THAT(result.getStrings(0), ElementsAre("1"));
+
+    EXPECT_THAT([] { getXmlValue("<r><a>", "r/a"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StartsWith("Fehler beim Lesen der XML-Daten (XPath: r/a): Fehler beim Einlesen")));
+}
+
+TEST(XmlQueryReaderTest, RefusesWhatIsNotWellFormed) {
+    const std::string padding(100, ' ');
+    const std::string documents[] = {
+        "", "text", "<r>", "<r/><r/>", "<r>\xE4</r>", "<r>" + padding + "\xF5\x80\x80\x80<a>1</a></r>",
+    };
+    for (const std::string& document : documents) {
+        EXPECT_EQ(query(document, "r/a").getErrorCode(), XmlErrorCode::NotWellFormed) << document;
+    }
+}
+
+TEST(XmlQueryReaderTest, RefusesExcessiveNesting) {
+    std::string document;
+    for (int depth = 0; depth < 1000000; ++depth) {
+        document += "<a>";
+    }
+    EXPECT_THAT(query(document, "//b").getErrorText(), HasSubstr("zu tief verschachtelt"));
+}
+
+TEST(XmlQueryReaderTest, RefusesEntityAndAttributeListDeclarations) {
+    for (const std::string declaration :
+         {"<!ENTITY e 'x'>", "<!ENTITY e SYSTEM 'secret.txt'>", "<!ENTITY % e SYSTEM 'secret.dtd'>%e;",
+          "<!ENTITY e SYSTEM 'a.gif' NDATA gif>", "<!ATTLIST r a CDATA 'default'>"}) {
+        const std::string document = "<!DOCTYPE r [" + declaration + "]><r/>";
+        const XmlResultSet result = query(document, "r");
+        EXPECT_EQ(result.getErrorCode(), XmlErrorCode::NotWellFormed) << declaration;
+        EXPECT_THAT(result.getErrorText(), HasSubstr("-Deklarationen sind nicht zulaessig"));
+    }
+}
+
+TEST(XmlQueryReaderTest, ChecksTheDeclaredEncodingAgainstTheExpectedOne) {
+    const XmlPassOptions utf8{.expectedEncoding = "UTF-8"};
+    const std::string_view latin = "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xFC</r>";
+    EXPECT_EQ(query(latin, "r").getString(0), "\xFC");
+
+    const XmlResultSet wrong = query("<?xml version='1.0' encoding='ISO-8859-15'?><r/>", "r", utf8);
+    EXPECT_EQ(wrong.getErrorCode(), XmlErrorCode::Encoding);
+    EXPECT_EQ(wrong.getErrorText(),
+              R"(Falsches Encoding der XML-Daten: "ISO-8859-15". Erwartetes Encoding ist "UTF-8")");
+    EXPECT_TRUE(wrong.hasDeclaredEncoding());
+    EXPECT_FALSE(wrong.hasMatch(0));
+
+    EXPECT_FALSE(query("<?xml version='1.0' encoding='utf-8'?><r/>", "r", utf8).hasError());
+    const XmlResultSet undeclared = query("<?xml version='1.0'?><r/>", "r", utf8);
+    EXPECT_FALSE(undeclared.hasError());
+    EXPECT_FALSE(undeclared.hasDeclaredEncoding());
+
+    EXPECT_EQ(query("<r/>", "r", {.expectedEncoding = "no-such"}).getErrorCode(), XmlErrorCode::ParserFailure);
+    EXPECT_EQ(XmlResultSet(XmlResultSet::Entries(), "no-such", true).getErrorText(),
+              R"(Konnte Transcoder fuer "no-such" nicht initialisieren)");
+}
+
+}  // namespace
+}  // namespace vesk::util::xml

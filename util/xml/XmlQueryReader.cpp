@@ -1,0 +1,362 @@
+#include "util/xml/XmlQueryReader.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+#include "util/xml/ContentTransformer.h"
+#include "util/xml/MatchRecorder.h"
+#include "util/xml/XmlEncodingHandler.h"
+#include "util/xml/XmlParserContext.h"
+
+namespace vesk::util::xml {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Xerces looks through all open elements for the namespace of each new one, which is quadratic without a limit.
+constexpr std::size_t kMaxDepth = 10000;
+
+/// What the parser reports does not fit the bytes of the document.
+class XmlReaderHandlerException : public std::runtime_error {
+public:
+    XmlReaderHandlerException()
+        : std::runtime_error("Die Positionsangaben des XML-Parsers passen nicht zu den XML-Daten") {}
+};
+
+/// The offset of the first byte that would begin a four-byte UTF-8 sequence above U+10FFFF, or `npos`. Xerces drops
+/// such a sequence without an error and without counting it, which would shift every later range.
+std::size_t findSequenceBeyondUnicode(std::string_view document) {
+    return std::min({document.find('\xF5'), document.find('\xF6'), document.find('\xF7')});
+}
+
+/// Cuts the first attribute value off the rest of a start tag. Names hold no quotes, so the next quote opens it.
+RawTextRange cutAttributeValue(std::string_view& tag) {
+    const std::size_t open = tag.find_first_of("\"'");
+    const std::size_t close = open == std::string_view::npos ? open : tag.find(tag[open], open + 1);
+    if (close == std::string_view::npos) {
+        throw XmlReaderHandlerException();
+    }
+    const RawTextRange value = tag.substr(open + 1, close - open - 1);
+    tag.remove_prefix(close + 1);
+    return value;
+}
+
+/// Follows the parser through the document and turns its events into ranges of the document's bytes. Subtrees in which
+/// nothing can match are only counted.
+class XmlReaderHandler : public xercesc::DefaultHandler {
+public:
+    XmlReaderHandler(std::string_view document, const XPathQuery& root, std::string_view stopPath,
+                     XmlParserContext& context, ContentTransformer* transformer)
+        : document_(document),
+          // Xerces counts offsets from behind a byte-order mark.
+          offsetBase_(document.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
+          beyondUnicodeOffset_(findSequenceBeyondUnicode(document)),
+          context_(context),
+          recorder_(root),
+          stopMatcher_(parsePath(stopPath)),
+          transformer_(transformer) {
+        for (const OpenElement& element : context_.openElements) {
+            pushStep(element.step);
+        }
+        wantsChildren_ = anyPathContinues();
+    }
+
+    /// Parses until the document ends or the pass has what it wants, and returns whether there is more to parse.
+    bool parseContent() {
+        bool more = true;
+        while (more && !done_) {
+            stepStart_ = sourceOffset();
+            more = context_.reader->parseNext(context_.token);
+        }
+        return more;
+    }
+
+    XmlResultSet::Entries takeEntries() { return recorder_.takeEntries(); }
+
+    void setDocumentLocator(const xercesc::Locator* locator) override { context_.reader->setLocator(locator); }
+
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
+        if (!wantsChildren_) {
+            return;
+        }
+        if (!nextDeclarations_) {
+            nextDeclarations_ = std::make_shared<NamespaceDeclarations>();
+        }
+        nextDeclarations_->insert_or_assign(toUtf8(prefix), toUtf8(uri));
+    }
+
+    void startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
+                      const xercesc::Attributes& attributes) override {
+        if (context_.openElements.size() + skippedDepth_ >= kMaxDepth) {
+            context_.reader->refuse(u"Die Elemente sind zu tief verschachtelt");
+        }
+        if (!wantsChildren_) {
+            ++skippedDepth_;
+            return;
+        }
+        const OpenElement& element = openElement(toUtf8(localName));
+        if (stopMatcher_.match() == PathMatch::Full) {
+            done_ = true;
+        } else if (recorder_.canContinueWith(StepKind::Attribute)) {
+            recordAttributes(element, attributes);
+        }
+    }
+
+    void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        if (skippedDepth_ > 0) {
+            --skippedDepth_;
+            return;
+        }
+        const OpenElement& element = context_.openElements.back();
+        // An empty-element tag ends in the step in which it began.
+        const std::size_t contentEnd = std::max(stepStart_, element.contentStart);
+        const XmlMatch match{.content = range(element.contentStart, contentEnd),
+                             .outer = range(element.elementStart, sourceOffset()),
+                             .declarations = element.declarations};
+        record(match);
+        if (transformer_ != nullptr && transformer_->isSelected()) {
+            transformer_->transform(match, toUtf8(qualifiedName));
+        }
+        closeElement();
+    }
+
+    void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
+
+private:
+    const OpenElement& openElement(std::string name) {
+        std::vector<OpenElement>& open = context_.openElements;
+        const std::int64_t position = open.empty() ? 1 : ++open.back().childCounts[name];
+        open.push_back({.step = {.name = std::move(name), .position = position},
+                        .elementStart = stepStart_,
+                        .contentStart = sourceOffset(),
+                        .declarations = std::move(nextDeclarations_),
+                        .childCounts = {}});
+        pushStep(open.back().step);
+        wantsChildren_ = anyPathContinues();
+        return open.back();
+    }
+
+    void closeElement() {
+        context_.openElements.pop_back();
+        recorder_.pop();
+        stopMatcher_.pop();
+        if (transformer_ != nullptr) {
+            transformer_->pop();
+        }
+        wantsChildren_ = anyPathContinues();
+    }
+
+    void pushStep(const PathStep& step) {
+        recorder_.push(step);
+        stopMatcher_.push(step);
+        if (transformer_ != nullptr) {
+            transformer_->push(step);
+        }
+    }
+
+    bool anyPathContinues() const {
+        return recorder_.canContinueWith(StepKind::Element) || stopMatcher_.canContinueWith(StepKind::Element) ||
+               (transformer_ != nullptr && transformer_->wantsChildren());
+    }
+
+    void recordAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
+        std::string_view tag = range(element.elementStart, element.contentStart);
+        for (XMLSize_t index = 0; index < attributes.getLength() && !done_; ++index) {
+            recorder_.push({.name = toUtf8(attributes.getLocalName(index)), .kind = StepKind::Attribute});
+            record({.content = cutAttributeValue(tag), .outer = range(0, 0), .declarations = element.declarations});
+            recorder_.pop();
+        }
+    }
+
+    void record(const XmlMatch& match) {
+        if (recorder_.record(match) && recorder_.allSatisfied()) {
+            done_ = true;
+        }
+    }
+
+    RawTextRange range(std::size_t begin, std::size_t end) const {
+        if (begin > end || end > document_.size()) {
+            throw XmlReaderHandlerException();
+        }
+        return document_.substr(begin, end - begin);
+    }
+
+    std::size_t sourceOffset() const {
+        const std::size_t offset = offsetBase_ + context_.reader->getSrcOffset();
+        if (context_.decodesUtf8 && offset > beyondUnicodeOffset_) {
+            context_.reader->refuse(u"Ungueltige UTF-8-Bytefolge");
+        }
+        return offset;
+    }
+
+    std::string toUtf8(const XMLCh* text) const { return transcodeToUtf8(text, *context_.utf8Transcoder); }
+
+    std::string_view document_;
+    std::size_t offsetBase_;
+    std::size_t beyondUnicodeOffset_;
+    XmlParserContext& context_;
+    MatchRecorder recorder_;
+    PathMatcher stopMatcher_;
+    ContentTransformer* transformer_;
+    /// The parser announces namespace declarations before the start tag that carries them.
+    std::shared_ptr<NamespaceDeclarations> nextDeclarations_;
+    /// Where the current parse step began; a step reads one tag or one run of text.
+    std::size_t stepStart_ = 0;
+    /// Whether anything can match inside the innermost of the context's open elements.
+    bool wantsChildren_ = false;
+    /// How many open elements lie below that one.
+    std::size_t skippedDepth_ = 0;
+    bool done_ = false;
+};
+
+/// Connects the handlers of one pass to a reader that may outlive them.
+class HandlerRegistration {
+public:
+    HandlerRegistration(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
+        : reader_(reader), encodingHandler_(encodingHandler) {
+        reader_.installAdvDocHandler(&encodingHandler_);
+        setHandler(&handler);
+    }
+
+    ~HandlerRegistration() {
+        setHandler(nullptr);
+        reader_.removeAdvDocHandler(&encodingHandler_);
+    }
+
+    HandlerRegistration(const HandlerRegistration&) = delete;
+    HandlerRegistration& operator=(const HandlerRegistration&) = delete;
+
+private:
+    void setHandler(XmlReaderHandler* handler) {
+        reader_.setContentHandler(handler);
+        reader_.setErrorHandler(handler);
+        // Without a DTD handler the reader itself hears of no declaration and could not refuse any.
+        reader_.setDTDHandler(handler);
+    }
+
+    xercesc::SAX2XMLReader& reader_;
+    XmlEncodingHandler& encodingHandler_;
+};
+
+/// Reads up to the root element and returns whether there is more to parse.
+bool parseProlog(std::string_view document, const std::string& expectedEncoding, XmlParserContext& context) {
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                      "XML Document");
+    source.setCopyBufToStream(false);
+    if (!expectedEncoding.empty()) {
+        source.setEncoding(XmlCharBuffer(expectedEncoding, *context.utf8Transcoder).get());
+    }
+    return context.reader->parseFirst(source, context.token);
+}
+
+std::string describe(const xercesc::XMLException& error, xercesc::XMLTranscoder& utf8Transcoder) {
+    return "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(error.getCode()) + " Nachricht: \"" +
+           transcodeToUtf8(error.getMessage(), utf8Transcoder) + "\"";
+}
+
+std::string describe(const xercesc::SAXParseException& error, xercesc::XMLTranscoder& utf8Transcoder) {
+    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(error.getLineNumber()) + " Spalte " +
+           std::to_string(error.getColumnNumber()) + ". Nachricht: \"" +
+           transcodeToUtf8(error.getMessage(), utf8Transcoder) + "\"";
+}
+
+XmlResultSet runPass(std::string_view document, const XPathQuery& root, const XmlPassOptions& options,
+                     ContentTransformer* transformer) {
+    std::optional<XmlParserContext> ownContext;
+    XmlParserContext& context = options.context != nullptr ? *options.context : ownContext.emplace();
+    XmlReaderHandler handler(document, root, options.stopPath, context, transformer);
+    XmlEncodingHandler encodingHandler(options.expectedEncoding, context.utf8Transcoder);
+    const bool freshReader = !context.reader;
+    if (freshReader) {
+        context.reader = std::make_unique<RestrictedSaxReader>();
+    }
+    const HandlerRegistration registration(*context.reader, handler, encodingHandler);
+
+    try {
+        // A scan that ends in an exception cannot be continued.
+        bool more = std::exchange(context.moreToParse, false);
+        if (freshReader) {
+            more = parseProlog(document, options.expectedEncoding, context);
+            context.encoding = encodingHandler.getDetectedEncoding();
+            context.decodesUtf8 = encodingHandler.isUtf8();
+        }
+        context.moreToParse = more && handler.parseContent();
+        if (transformer != nullptr) {
+            transformer->finish();
+        }
+        return {handler.takeEntries(), context.encoding, encodingHandler.hasDeclaredEncoding()};
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xercesc::XMLException& error) {
+        return {XmlErrorCode::ParserFailure, describe(error, *context.utf8Transcoder),
+                encodingHandler.hasDeclaredEncoding()};
+    } catch (const xercesc::SAXParseException& error) {
+        return {XmlErrorCode::NotWellFormed, describe(error, *context.utf8Transcoder),
+                encodingHandler.hasDeclaredEncoding(), handler.takeEntries()};
+    } catch (const WrongEncodingException& error) {
+        return {XmlErrorCode::Encoding, error.what(), encodingHandler.hasDeclaredEncoding()};
+    } catch (const XmlReaderHandlerException& error) {
+        return {XmlErrorCode::HandlerFailure, error.what(), encodingHandler.hasDeclaredEncoding()};
+    }
+}
+
+std::runtime_error readError(const std::string& path, const std::string& reason) {
+    return std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " + reason);
+}
+
+XmlResultSet queryFirstMatch(std::string_view document, const std::string& path) {
+    XmlResultSet result = queryXml(document, XPathQuery::createRoot(XPathQuery(path, 1)));
+    if (result.hasError() && !result.hasMatch(path)) {
+        throw readError(path, result.getErrorText());
+    }
+    return result;
+}
+
+}  // namespace
+
+XmlResultSet queryXml(std::string_view document, const XPathQuery& root, const XmlPassOptions& options) {
+    return runPass(document, root, options, nullptr);
+}
+
+XmlResultSet runXmlQueryPass(std::string_view document, const XPathQuery& root, const XmlPassOptions& options,
+                             TransformationSet& transformations, std::string* output) {
+    if (output == nullptr) {
+        return queryXml(document, root, options);
+    }
+    ContentTransformer transformer(document, transformations, *output);
+    return runPass(document, root, options, &transformer);
+}
+
+std::string getXmlValue(std::string_view document, const std::string& path) {
+    try {
+        return queryFirstMatch(document, path).getString(path);
+    } catch (const XmlResultSet::ParseException& error) {
+        throw readError(path, error.what());
+    }
+}
+
+std::string getXmlRawText(std::string_view document, const std::string& path) {
+    return std::string(queryFirstMatch(document, path).getRawText(path).value_or(""));
+}
+
+std::string transformXml(std::string_view document, const std::string& path, const std::string& replacement) {
+    TransformationSet transformations;
+    transformations.add(path, replacement);
+    std::string output;
+    const XmlResultSet result = runXmlQueryPass(document, XPathQuery::createRoot(), {}, transformations, &output);
+    if (result.hasError()) {
+        throw std::runtime_error("Fehler beim Transformieren der XML-Daten (XPath: " + path +
+                                 "): " + result.getErrorText());
+    }
+    return output;
+}
+
+}  // namespace vesk::util::xml
