@@ -77,6 +77,15 @@ private:
     char dezimalTrenner_;
 };
 
+/// Whether the answer for a setting is a value rather than the mark of an absent one.
+constexpr bool isSettingGiven(std::string_view setting) {
+    return setting != DarstellungsInformation::kNull;
+}
+
+constexpr std::string_view settingOr(std::string_view setting, std::string_view fallback) {
+    return isSettingGiven(setting) ? setting : fallback;
+}
+
 enum class DezimalTrennerArt { Punkt = 0, Komma = 1 };
 
 /// The piece of a regular expression that matches the decimal separator.

@@ -6,6 +6,7 @@
 
 #include "runtime/format/IFormatDefinition.h"
 #include "runtime/messages/DefaultFehlerLookup.h"
+#include "runtime/messages/ErrorKey.h"
 
 // How a failed formal check becomes a finding. The texts come from `getFormalErrorText`.
 

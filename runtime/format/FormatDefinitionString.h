@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -57,11 +56,13 @@ public:
     const std::set<std::string>& getValuesForCategory(const std::vector<std::string>& kategorien) const;
 
 private:
+    void addCommonProperties(std::string feldtyp);
     void setClosedEnumeration(std::vector<std::string> werte);
     void addDisplayText(std::string_view wert, std::string_view oberflaechenwert);
     void buildDisplayColumn(const std::vector<std::string>& werte);
     void groupByCategory(const std::vector<std::string>& werte, TextListe kategorieSpalten);
 
+    FormalResult checkText(std::string_view text, const FeldValidierungsKontext& kontext) const;
     const CompiledPattern& getCompiledMuster() const;
     bool isListed(std::string_view wert, const Darstellung& darstellung) const;
     const std::string* findTableText(const std::string& wert, const std::string& spalte) const;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/format/FormatProperties.h"
 #include "runtime/format/IFormatDefinition.h"
+#include "runtime/format/NumberFault.h"
 #include "runtime/values/RationalNumber.h"
 
 namespace tolvarrules_54_0 {
-
-enum class NumberFault : std::uint8_t;
 
 /// The format of a number or an amount of money, written with the display decimal separator.
 class FormatDefinitionZahl final : public IFormatDefinition {
@@ -42,7 +40,7 @@ private:
     static Bound parseBound(std::string_view text);
 
     std::optional<NumberFault> findBoundFault(const std::string& wert) const;
-    std::string buildErrorText(NumberFault fault, char trenner) const;
+    std::string buildErrorText(FormalErrorId id, char trenner) const;
 
     /// Without the bounds, whose texts belong to the caller.
     FormatDeskriptorZahl regeln_;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "runtime/fieldtypes/FeldtypInfo.h"
 #include "runtime/fieldtypes/IFeldtypVordefiniert.h"
 #include "runtime/format/IFormatDefinition.h"
 
@@ -12,8 +11,7 @@ namespace tolvarrules_54_0 {
 
 /// The outcome of checking a value against a predefined type.
 struct FeldtypPruefErgebnis {
-    /// The verifier's error id; 0 for a valid value.
-    std::int32_t fehlerId = 0;
+    FeldtypFehlerId fehlerId = FeldtypFehlerId::Valid;
     /// The result of reporting a failed conversion. Means nothing in a verifier's outcome.
     FormalResult ergebnis = FormalResult::Invalid;
     /// False when the value could not be converted, which has then been reported already.
@@ -25,11 +23,11 @@ struct FeldtypPruefErgebnis {
 /// An unknown type name throws `std::runtime_error` on use. Every `defdaten` may be null.
 class VordefinierterFeldtyp {
 public:
-    explicit VordefinierterFeldtyp(std::string typName) : typName_(std::move(typName)) {}
+    explicit VordefinierterFeldtyp(std::string_view typName);
 
     const std::string& getTypName() const { return typName_; }
     /// The key under which an error id of this type is reported.
-    std::string_view getErrorKey(std::int32_t fehlerId) const;
+    std::string_view getErrorKey(FeldtypFehlerId fehlerId) const;
     /// Checks a value in its internal form.
     FeldtypPruefErgebnis check(const std::string& wert, const IDefdatenSteuernummer* defdaten) const;
     /// Checks a value in its display form. Of all failures, only that of the conversion is reported here.
@@ -42,6 +40,8 @@ private:
     bool isConverted(const Darstellung& darstellung) const;
 
     std::string typName_;
+    /// Null for an unknown type.
+    const FeldtypInfo* info_;
 };
 
 }  // namespace tolvarrules_54_0
