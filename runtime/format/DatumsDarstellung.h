@@ -23,10 +23,10 @@ public:
     int getDefaultYear() const { return defaultYear_; }
 
 private:
-    void checkSeparatorLengths() const;
+    void checkEachSeparator() const;
     void checkCombination() const;
 
-    // Both separators and the order are set, or none of them.
+    // Both separators and the order are set, or none of them; optional zeros need them.
     std::optional<std::string> trenner_;
     std::optional<std::string> bereichTrenner_;
     std::vector<DatumPart> reihenfolge_;

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "runtime/format/FormatProperties.h"
 #include "runtime/format/IFormatDefinition.h"
+#include "runtime/messages/FormalErrorId.h"
+#include "runtime/values/date/DateTime.h"
+#include "runtime/values/date/DatumMitFormat.h"
 
 namespace tolvarrules_54_0 {
 
-struct DatumMitFormat;
+/// What is reported for a date that cannot be read, by the reason. One set for each position of a date.
+struct DateErrors {
+    std::string_view key;
+    FormalErrorId format;
+    FormalErrorId year;
+    FormalErrorId month;
+    FormalErrorId leapDay;
+    FormalErrorId day;
+};
 
 /// The format of a single date, which may be partially known. Dates before 16 October 1583 are refused.
 class FormatDefinitionDatum : public IFormatDefinition {
@@ -35,14 +47,37 @@ public:
     bool isTeilbekannt() const { return teilbekanntheit_ != Teilbekanntheit::Bekannt; }
 
 protected:
+    static constexpr std::string_view kRangeFormat = "<timeIntervalFormat>";
+
     /// `wertPattern` and `laenge` describe a whole value; they only make the properties.
     FormatDefinitionDatum(const FormatDeskriptorDatum& deskriptor, std::string_view feldtyp,
-                          std::string_view wertPattern, std::size_t laenge);
+                          std::string_view wertPattern, std::int32_t laenge);
 
-    /// Whether years before 1900 are refused.
-    bool hasZusatzPruefung() const { return zusatzPruefung_; }
+    /// A pattern as messages show it: "TT.MM.JJJJ" for "d.M.yyyy".
+    static std::string toDateFormatText(std::string_view pattern);
+    /// Not-a-date-time when the value is no real date in its pattern.
+    static DateTime readDate(const DatumMitFormat& datum);
+    static bool isBeforeEarliestDay(const DateTime& date);
+    /// Whether the year lies before 1900 and the format refuses such years.
+    bool isRefusedYear(int year) const;
+
+    static FormalResult reportError(const FeldValidierungsKontext& kontext, std::string_view placeholder,
+                                    std::string_view value, FormalErrorId id, std::string_view key);
+    /// Says as precisely as possible why `readDate` failed.
+    FormalResult reportDateError(const DatumMitFormat& datum, std::string_view dateFormat,
+                                 const FeldValidierungsKontext& kontext, std::string_view rangeFormat,
+                                 const DateErrors& errors) const;
 
 private:
+    struct Param {
+        std::string_view placeholder;
+        std::string_view value;
+    };
+
+    static FormalResult reportErrorWithParams(const FeldValidierungsKontext& kontext,
+                                              std::initializer_list<Param> params, FormalErrorId id,
+                                              std::string_view key);
+
     /// `pattern` is the display pattern that messages show.
     FormalResult validateTeilbekanntheit(const DatumMitFormat& datum, const FeldValidierungsKontext& kontext,
                                          std::string_view pattern) const;

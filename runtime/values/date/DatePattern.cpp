@@ -66,4 +66,8 @@ std::string longDatePattern(std::string_view pattern) {
     return withLongToken(withLongToken(pattern, "d", "dd"), "M", "MM");
 }
 
+int unquotedLength(std::string_view pattern) {
+    return static_cast<int>(RtString::replaceAll(pattern, "'", "").size());
+}
+
 }  // namespace tolvarrules_54_0

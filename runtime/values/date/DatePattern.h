@@ -27,6 +27,9 @@ std::string shortDatePattern(std::string_view pattern);
 /// The pattern with two-digit day and month: "dd.MM.yyyy" for "d.M.yyyy".
 std::string longDatePattern(std::string_view pattern);
 
+/// The number of characters of the pattern without the quotes around literal letters.
+int unquotedLength(std::string_view pattern);
+
 constexpr std::string_view monthToken(bool isShort) {
     return isShort ? "M" : "MM";
 }
