@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "runtime/interfaces/data/IXMLReader.h"
+#include "runtime/qxml/QXMLIdentifierImpl.h"
+#include "runtime/qxml/QXMLReaderOptions.h"
+#include "runtime/qxml/UniversalStringTranscoder.h"
+
+namespace tolvarrules_54_0 {
+
+/// Turns the parser's events for one payload into field values. Lives for one read and owns nothing it is given.
+/// It refuses a document by throwing `xercesc::SAXException`.
+class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
+public:
+    QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel, ILogger& logger,
+                         XMLFehlerListe& fehler, UniversalStringTranscoder& transcoder);
+
+    void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
+                      const xercesc::Attributes& attributes) override;
+    void characters(const XMLCh* chars, XMLSize_t length) override;
+    void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName) override;
+
+    void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
+    void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+    void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                            const XMLCh* notationName) override;
+
+    void warning(const xercesc::SAXParseException& problem) override;
+    void error(const xercesc::SAXParseException& problem) override;
+    void fatalError(const xercesc::SAXParseException& problem) override;
+
+private:
+    /// How often each name has occurred among the children of one element.
+    using ChildCounts = std::map<std::string, std::int32_t>;
+
+    void readRootAttributes(const std::string& name, const xercesc::Attributes& attributes);
+    void readMunoAttributes(const XMLCh* munoId, const XMLCh* verifikationsId);
+    void readFieldAttributes(const xercesc::Attributes& attributes);
+    void readAnhaengeAttributes(const xercesc::Attributes& attributes);
+    void requireNoFurtherAttributes(const xercesc::Attributes& attributes, XMLSize_t known);
+    void openLevel(std::string name);
+    void storeLeaf();
+    void storeUnder(const IIdentifier& feld);
+
+    const QXMLReaderOptions& options_;
+    const QXMLEinleseZiel& ziel_;
+    ILogger& logger_;
+    XMLFehlerListe& fehler_;
+    UniversalStringTranscoder& transcoder_;
+    bool logsValues_;
+
+    /// All open elements, also those that are no level of the path.
+    std::size_t depth_ = 0;
+    bool beforeRoot_ = true;
+    /// The innermost open element has had no child so far.
+    bool inLeaf_ = false;
+    /// The first level of the path is "Anhaenge".
+    bool inAnhaenge_ = false;
+    QXMLIdentifierImpl position_{{}, {}};
+    /// One entry for the document and one for each level of `position_`.
+    std::vector<ChildCounts> childCounts_;
+    /// Kept as UTF-16 until the element ends, since Xerces may split a surrogate pair between two chunks.
+    std::u16string text_;
+    std::string alias_;
+    std::string referenzId_;
+};
+
+}  // namespace tolvarrules_54_0

@@ -1,0 +1,136 @@
+#include "runtime/qxml/QXMLReader.h"
+
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "runtime/interfaces/TolvarRulesException.h"
+#include "runtime/qxml/DebugTexts.h"
+#include "runtime/qxml/MemBufSequenceInputSource.h"
+#include "runtime/qxml/QXMLNutzdatenHandler.h"
+#include "runtime/qxml/UniversalStringTranscoder.h"
+
+namespace tolvarrules_54_0 {
+
+namespace {
+
+/// True only when the first bytes rule out a declaration of XML 1.1, in whatever encoding.
+bool isCertainlyXml10(std::string_view payload) {
+    const bool startsWithSpace = payload.find_first_of(" \t\r\n") == 0;
+    const bool startsWithElement = payload.size() > 1 && payload[0] == '<' && payload[1] != '?' && payload[1] != '\0';
+    return startsWithSpace || startsWithElement || payload.starts_with(R"(<?xml version="1.0")");
+}
+
+}  // namespace
+
+/// The Xerces objects of a read. Setting them up costs more than parsing a typical payload.
+class QXMLReader::Parser {
+public:
+    Parser() : sax_(xercesc::XMLReaderFactory::createXMLReader()) {
+        sax_->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        sax_->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+        sax_->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        sax_->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+    }
+
+    /// The message of Xerces when the read fails, otherwise nothing. Other exceptions pass through.
+    std::optional<std::string> read(std::string_view payload, const QXMLReaderOptions& options,
+                                    const QXMLEinleseZiel& ziel, ILogger& logger, XMLFehlerListe& fehler) {
+        try {
+            QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_);
+            parse(payload, options.wrapInNutzdaten, handler);
+            if (logger.isDebugEnabled()) {
+                logger.debug(describeReadResult(ziel.daten, ziel.steuerungsInformation));
+            }
+            return std::nullopt;
+        } catch (const xercesc::SAXException& e) {
+            return transcoder_.toUtf8(e.getMessage());
+        } catch (const xercesc::XMLException& e) {
+            return transcoder_.toUtf8(e.getMessage());
+        }
+    }
+
+private:
+    void parse(std::string_view payload, bool wrapInNutzdaten, xercesc::DefaultHandler& handler) {
+        MemBufSequenceInputSource source("");
+        if (wrapInNutzdaten) {
+            source.addBuffer("<Nutzdaten>");
+        }
+        source.addBuffer(payload);
+        if (wrapInNutzdaten) {
+            source.addBuffer("</Nutzdaten>");
+        }
+        // Xerces calls its handlers only during a parse, so they need not be removed afterwards.
+        sax_->setContentHandler(&handler);
+        sax_->setErrorHandler(&handler);
+        sax_->setDeclarationHandler(&handler);
+        sax_->setDTDHandler(&handler);
+        sax_->parse(source);
+    }
+
+    std::unique_ptr<xercesc::SAX2XMLReader> sax_;
+    UniversalStringTranscoder transcoder_;
+};
+
+QXMLReader::QXMLReader(std::string datenart, std::string rootGroupName, bool rootGroupLevelAsRoot,
+                       std::string rootElementName, bool wrapInNutzdaten, bool readMunoDaten)
+    : options_{.datenart = std::move(datenart),
+               .rootGroupName = std::move(rootGroupName),
+               .rootGroupLevelAsRoot = rootGroupLevelAsRoot,
+               .rootElementName = std::move(rootElementName),
+               .wrapInNutzdaten = wrapInNutzdaten,
+               .readMunoDaten = readMunoDaten},
+      keepsParser_(false) {}
+
+QXMLReader::QXMLReader(bool rootGroupLevelAsRoot, bool readMunoDaten) : keepsParser_(true) {
+    options_.rootGroupLevelAsRoot = rootGroupLevelAsRoot;
+    options_.readMunoDaten = readMunoDaten;
+}
+
+QXMLReader::~QXMLReader() = default;
+
+void QXMLReader::read(std::string_view payload, const QXMLEinleseZiel& ziel, ILogger& logger,
+                      XMLFehlerListe& fehler) const {
+    if (payload.empty()) {
+        throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+    }
+    std::unique_ptr<Parser> parser = takeParser();
+    std::optional<std::string> failure;
+    try {
+        failure = parser->read(payload, options_, ziel, logger, fehler);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (...) {
+        failure = "Unexpected Exception\n";
+    }
+    if (failure) {
+        throw XMLException("Fehler beim Parsen des QXMLs: " + *failure);
+    }
+    // A parser that has met XML 1.1 would apply its rules to later payloads without a declaration.
+    if (keepsParser_ && isCertainlyXml10(payload)) {
+        keepParser(std::move(parser));
+    }
+}
+
+std::unique_ptr<QXMLReader::Parser> QXMLReader::takeParser() const {
+    if (const std::lock_guard lock(mutex_); idleParser_) {
+        return std::move(idleParser_);
+    }
+    return std::make_unique<Parser>();
+}
+
+void QXMLReader::keepParser(std::unique_ptr<Parser> parser) const {
+    const std::lock_guard lock(mutex_);
+    idleParser_ = std::move(parser);
+}
+
+}  // namespace tolvarrules_54_0
