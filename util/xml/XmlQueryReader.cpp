@@ -246,8 +246,7 @@ private:
     XmlEncodingHandler& encodingHandler_;
 };
 
-/// Reads up to the root element and returns whether there is more to parse.
-bool parseProlog(std::string_view document, const std::string& expectedEncoding, XmlParserContext& context) {
+bool startScan(std::string_view document, const std::string& expectedEncoding, XmlParserContext& context) {
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
                                       "XML Document");
     source.setCopyBufToStream(false);
@@ -255,6 +254,32 @@ bool parseProlog(std::string_view document, const std::string& expectedEncoding,
         source.setEncoding(XmlCharBuffer(expectedEncoding, *context.utf8Transcoder).get());
     }
     return context.reader->parseFirst(source, context.token);
+}
+
+/// Shows the encoding handler the XML declaration without anything that follows it.
+void checkDeclaration(std::string_view document, const std::string& expectedEncoding, XmlParserContext& context) {
+    const std::size_t end = document.find('>');
+    if (end == std::string_view::npos) {
+        return;
+    }
+    try {
+        startScan(document.substr(0, end + 1), expectedEncoding, context);
+    } catch (const xercesc::SAXParseException&) {
+        // A declaration alone is no document.
+        return;
+    }
+}
+
+/// Reads up to the root element and returns whether there is more to parse.
+bool parseProlog(std::string_view document, const std::string& expectedEncoding, XmlParserContext& context) {
+    try {
+        return startScan(document, expectedEncoding, context);
+    } catch (const xercesc::SAXParseException&) {
+        // Xerces decodes thousands of bytes before it reads the first. In a document of another encoding it fails on
+        // an umlaut before it gets to the declaration, which tells the user what is really wrong.
+        checkDeclaration(document, expectedEncoding, context);
+        throw;
+    }
 }
 
 std::string describe(const xercesc::XMLException& error, xercesc::XMLTranscoder& utf8Transcoder) {

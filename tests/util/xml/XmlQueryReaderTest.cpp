@@ -233,6 +233,13 @@ TEST(XmlQueryReaderTest, ChecksTheDeclaredEncodingAgainstTheExpectedOne) {
     const XmlPassOptions utf8{.expectedEncoding = "UTF-8"};
     const std::string_view latin = "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xFC</r>";
     EXPECT_EQ(query(latin, "r").getString(0), "\xFC");
+    for (const char* umlaut : {"\xFC", "\xE4"}) {
+        const std::string rest = "<r>" + std::string(100, ' ') + umlaut + "nchen</r>";
+        EXPECT_EQ(query("<?xml version='1.0' encoding='ISO-8859-1'?>" + rest, "r", utf8).getErrorCode(),
+                  XmlErrorCode::Encoding);
+        EXPECT_EQ(query("<?xml version='1.0' encoding='UTF-8'?>" + rest, "r", utf8).getErrorCode(),
+                  XmlErrorCode::NotWellFormed);
+    }
 
     const XmlResultSet wrong = query("<?xml version='1.0' encoding='ISO-8859-15'?><r/>", "r", utf8);
     EXPECT_EQ(wrong.getErrorCode(), XmlErrorCode::Encoding);
