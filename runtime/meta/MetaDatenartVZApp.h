@@ -70,6 +70,7 @@ private:
     MetaContainer& addContainer(const ContainerDeskriptor& record);
     void addFeld(const FeldDeskriptor& record);
     void linkUsbIndexFelder();
+    void setMaxUSB(std::string_view name, std::int32_t maxUsb);
     MetaContainer& getParentOf(std::string_view path);
     TextMap registerAnnotations(std::string_view entity, AnnotationListe annotationen);
 

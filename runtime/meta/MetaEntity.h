@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,7 @@ public:
     /// Stores `wert` as the type that the readers of `key` ask for.
     template <typename T, typename Value>
     void setProperty(MetaKey<T> key, Value&& wert) {
-        setWert(key.text, T(std::forward<Value>(wert)));
+        setWert(key.text, static_cast<T>(std::forward<Value>(wert)));
     }
 
     /// The text that the map under `key` holds for the annotation named by the one parameter; empty when there is none.
@@ -42,6 +43,8 @@ private:
     const SchluesselMenge& schluessel_;
     StringMap<boost::any> properties_;
 };
+
+SchluesselMenge makeSchluesselMenge(std::initializer_list<std::string_view> keys);
 
 /// The one text parameter of a lookup; `meaning` says in the error message what it stands for.
 /// Throws `std::runtime_error`, with `countMessage` when there is not exactly one parameter.

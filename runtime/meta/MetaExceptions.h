@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "runtime/interfaces/meta/IMetaEntity.h"
 
@@ -30,5 +31,10 @@ class FormalUngueltigException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Throws the `std::invalid_argument` for a "Feld" or "Container" that the model lacks.
+[[noreturn]] inline void throwUndefined(std::string_view kind, std::string_view name) {
+    throw std::invalid_argument(std::string(kind) + " <" + std::string(name) + "> in Regelmenge nicht definiert");
+}
 
 }  // namespace tolvarrules_54_0

@@ -32,7 +32,7 @@ public:
     const std::string& getName() const override { return getProperty(properties_, KEY_Name); }
     const boost::any& getWert(std::string_view key) const override;
     /// - "Validierung", with a value text and optionally a `const IDefdatenSteuernummer*`: true for a valid value,
-    ///   `std::runtime_error` for an invalid one, and `ValidType::Certain` when the check needs the missing data.
+    ///   `std::runtime_error` for an invalid one, and `ValidType::Satisfied` when the check needs the missing data.
     /// - "MinLaenge" and "MaxLaenge", with a `DarstellungsInformation`: the length of the display form.
     /// - "Annotation", with the annotation's key: its text.
     boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const override;
