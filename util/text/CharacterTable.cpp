@@ -1,8 +1,10 @@
 #include "util/text/CharacterTable.h"
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 
+#include "util/text/Conversions.h"
 #include "util/text/Utf8.h"
 
 namespace vesk::util {
@@ -41,6 +43,20 @@ const CharacterTableEntry& lookupCharacter(char16_t codePoint) {
 
 std::span<const CharacterTableEntry> characterTable() {
     return kEntries;
+}
+
+void writeCharacterIndex() {
+    constexpr char16_t kEuroSign = 0x20AC;
+    constexpr std::uint16_t kNoPlace = 0xFFFF;
+    constexpr int kValuesPerLine = 16;
+    std::uint16_t nextPlace = kDirectSlots.size();
+    for (char16_t codePoint = 0; codePoint <= kEuroSign; ++codePoint) {
+        std::uint16_t place = kNoPlace;
+        if (lookupCharacter(codePoint).codePoint == codePoint) {
+            place = codePoint < kDirectSlots.size() ? codePoint : nextPlace++;
+        }
+        std::cout << "0x" << toHexString(place, false) << ((codePoint + 1) % kValuesPerLine == 0 ? ", \n" : ", ");
+    }
 }
 
 }  // namespace vesk::util

@@ -56,4 +56,9 @@ const CharacterTableEntry& lookupCharacter(char16_t codePoint);
 /// The entries of all characters, in ascending order.
 std::span<const CharacterTableEntry> characterTable();
 
+/// A development aid: writes an array initialiser to standard output that maps each code point up to U+20AC to its
+/// place in the table, or to 0xffff. Below U+0200 the place is the code point; the other characters follow without
+/// gaps.
+void writeCharacterIndex();
+
 }  // namespace vesk::util

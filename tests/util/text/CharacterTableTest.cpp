@@ -31,6 +31,14 @@ TEST(CharacterTableTest, EntriesCarryTheirProperties) {
     EXPECT_STREQ(lookupCharacter(u'™').decomposition.data(), "");
 }
 
+TEST(CharacterTableTest, TheIndexRunsUpToTheEuroSign) {
+    testing::internal::CaptureStdout();
+    writeCharacterIndex();
+    const std::string index = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(index.substr(64, 73), "0xffff, 0x0009, 0x000a, 0xffff, 0xffff, 0x000d, 0xffff, 0xffff, \n0xffff, ");
+    EXPECT_TRUE(index.ends_with("0xffff, 0x0393, "));
+}
+
 TEST(CharacterTableTest, CaseMappingCoversOnlyTheMappedLetters) {
     EXPECT_EQ(toLower("AÄÖÜẞŸ1 ΑБİẬ"), "aäöüßÿ1 ΑБİẬ");
     EXPECT_EQ(toUpper("aäöüßÿ1 αбµậ"), "AÄÖÜßŸ1 αбµẬ");
