@@ -30,7 +30,7 @@ bool isCertainlyXml10(std::string_view payload) {
 
 }  // namespace
 
-/// The Xerces objects of a read. Setting them up costs more than parsing a typical payload.
+/// The Xerces objects of a read. Setting them up costs about as much as parsing a typical payload.
 class QXMLReader::Parser {
 public:
     Parser() : sax_(xercesc::XMLReaderFactory::createXMLReader()) {
