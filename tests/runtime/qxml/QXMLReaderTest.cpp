@@ -8,11 +8,12 @@
 #include "runtime/interfaces/TolvarRulesException.h"
 #include "runtime/interfaces/data/DatenImpl.h"
 #include "runtime/qxml/QXMLReader.h"
-#include "tests/support/RecordingLogger.h"
+#include "tests/support/ReadTarget.h"
 
 namespace tolvarrules_54_0 {
 namespace {
 
+using test_support::ReadTarget;
 using test_support::RecordingLogger;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -22,65 +23,8 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 using Texts = std::vector<std::string>;
 
-/// An entry such as "/A/B 1 2=value".
-std::string entry(const IIdentifier& feld, const std::string& wert) {
-    std::string text = feld.getName();
-    for (const int index : feld.getIndices()) {
-        text.append(" ").append(std::to_string(index));
-    }
-    return text + "=" + wert;
-}
-
-struct Daten : DatenImpl {
-    void addWert(const IIdentifier& feld, std::string wert) override {
-        beforeAdd();
-        entries.push_back(entry(feld, wert));
-        DatenImpl::addWert(feld, std::move(wert));
-    }
-
-    std::function<void()> beforeAdd = [] {};
-    Texts entries;
-};
-
-struct MunoDaten : IMunoDaten {
-    std::string getWert(const IIdentifier* /*feld*/) const override { return {}; }
-    void addWert(const IIdentifier& feld, const std::string& id) override { entries.push_back(entry(feld, id)); }
-    std::string getMunoId() const override { return {}; }
-    void setMunoId(const std::string& id) override { entries.push_back("munoId=" + id); }
-    std::string getVerifikationsId() const override { return {}; }
-    void setVerifikationsId(const std::string& id) override { entries.push_back("verifikationsId=" + id); }
-    std::unique_ptr<IMunoDatenIterator> createIterator() const override { return nullptr; }
-
-    Texts entries;
-};
-
-/// Everything that a read fills.
-struct Target : ISteuerungsInformation {
-    Target() { logger.enabled = {RecordingLogger::Level::Error}; }
-
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& text) override { art = text; }
-    void setVersion(const std::string& text) override { version = text; }
-    const std::string& getAnhaengeVersion() const override { return anhaengeVersion; }
-    void setAnhaengeVersion(const std::string& text) override { anhaengeVersion = text; }
-
-    void read(std::string_view payload, const QXMLReader& reader = QXMLReader(true)) {
-        reader.read(payload, {*this, daten, nullptr, &aliases, &muno}, logger, fehler);
-    }
-
-    std::string art;
-    std::string version;
-    std::string anhaengeVersion;
-    Daten daten;
-    Daten aliases;
-    MunoDaten muno;
-    RecordingLogger logger;
-    XMLFehlerListe fehler;
-};
-
 Texts valuesOf(std::string_view payload, const QXMLReader& reader = QXMLReader(true)) {
-    Target target;
+    ReadTarget target;
     target.read(payload, reader);
     return target.daten.entries;
 }
@@ -134,7 +78,7 @@ TEST(QXMLReader, TheOptionsShapeTheFirstLevel) {
 
 TEST(QXMLReader, TakesTheArtFromTheAttributeTheDataKindOrTheRootName) {
     const auto artOf = [](std::string_view payload, const QXMLReader& reader) {
-        Target target;
+        ReadTarget target;
         target.read(payload, reader);
         EXPECT_EQ(target.version, "2024");
         return target.art;
@@ -163,7 +107,7 @@ TEST(QXMLReader, ListsAttributeFaultsAndReadsOn) {
         {"<R version='1'><Anhaenge version='2' alias='a'/></R>", {invalid}},
     };
     for (const auto& [payload, fehler] : cases) {
-        Target target;
+        ReadTarget target;
         target.read(payload);
         EXPECT_EQ(target.fehler, fehler) << payload;
         EXPECT_EQ(target.daten.entries.size(), 1U) << payload;
@@ -175,20 +119,20 @@ TEST(QXMLReader, HandsOutTheAliasesOfLeavesAndOnRequestTheirReceiptReferences) {
     const std::string payload =
         "<R munoId='m' verifikationsId='v'><A alias='ä' referenzId='r'/><B/><C alias='' referenzId=''/>"
         "<G alias='g' referenzId='g'><Anhaenge version='1'/></G></R>";
-    Target without;
+    ReadTarget without;
     without.read(payload);
     EXPECT_THAT(without.aliases.entries, ElementsAre("/R/A 1 1=ä"));
     EXPECT_THAT(without.muno.entries, IsEmpty());
 
     const QXMLReader reader(true, true);
-    Target with;
+    ReadTarget with;
     with.read(payload, reader);
     EXPECT_THAT(with.muno.entries, ElementsAre("munoId=m", "verifikationsId=v", "/R/A 1 1=r"));
     EXPECT_NO_THROW(reader.read(payload, {with, with.daten}, with.logger, with.fehler));
 }
 
 TEST(QXMLReader, MalformedPayloadsFailAndKeepWhatWasRead) {
-    Target target;
+    ReadTarget target;
     EXPECT_THAT([&] { target.read(""); },
                 ThrowsMessage<std::runtime_error>(StrEq("Die uebergebenen Nutzdaten duerfen nicht leer sein")));
     EXPECT_THAT([&] { target.read("<R><A>1</A><B>2"); },
@@ -212,7 +156,7 @@ TEST(QXMLReader, RefusesDeepNestingAndEntityDeclarations) {
 }
 
 TEST(QXMLReader, EveryFailureOfTheTargetFailsTheRead) {
-    Target target;
+    ReadTarget target;
     const auto read = [&] { target.read("<R>1</R>"); };
     target.daten.beforeAdd = [] { throw std::runtime_error("full"); };
     EXPECT_THAT(read, ThrowsMessage<XMLException>(StrEq("Fehler beim Parsen des QXMLs: Unexpected Exception\n")));
@@ -223,7 +167,7 @@ TEST(QXMLReader, EveryFailureOfTheTargetFailsTheRead) {
 }
 
 TEST(QXMLReader, DebugLinesNameTheOccurrencesButNoValue) {
-    Target target;
+    ReadTarget target;
     target.logger.enabled = {RecordingLogger::Level::Debug};
     target.daten.addWert(RtExternalIdentifier("/X/Y/Z", 3, 4, 5), "");
     target.daten.addWert(RtExternalIdentifier("/Y", 3, 4, kNoUsb), "");
@@ -246,7 +190,7 @@ TEST(QXMLReader, NoPayloadLeavesATraceInTheNextRead) {
     EXPECT_THAT(valuesOf("<R>\xC2\x85</R>", reader), ElementsAre("/R 1=\xC2\x85"));
 
     valuesOf("<!DOCTYPE R [<!ATTLIST R version CDATA '1'>]><R xmlns:p='urn:p'/>", reader);
-    Target target;
+    ReadTarget target;
     target.read("<R/>", reader);
     EXPECT_THAT(target.fehler, ElementsAre(Pair("versionNotSet", testing::_)));
     EXPECT_THROW(valuesOf("<p:R/>", reader), XMLException);
