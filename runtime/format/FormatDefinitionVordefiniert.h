@@ -13,7 +13,7 @@ namespace tolvarrules_54_0 {
 /// The format of an identifier of a predefined type, such as a tax number or an IBAN.
 ///
 /// An unknown type name throws `std::runtime_error` when a value is checked. The lengths are enforced for e-mail
-/// addresses only.
+/// addresses only. What a verifier throws passes through, as for a displayed tax number without its state.
 class FormatDefinitionVordefiniert final : public IFormatDefinition {
 public:
     explicit FormatDefinitionVordefiniert(const FormatDeskriptorVordefiniert& deskriptor);

@@ -9,10 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <zlib.h>
-
 #include "runtime/format/ITableCache.h"
 #include "runtime/meta/MetaDatenartVZApp.h"
+#include "tests/support/CompressedTable.h"
 
 // A small data kind with what the 2024 return lacks: repeating groups, usb units, index fields and all ten formats.
 // The number in brackets is how often an element may occur. A field's unique name is its element name, except for
@@ -201,15 +200,7 @@ private:
     }
 
     static tolvarrules_54_0::ITableCache makeTableCache(const std::string& text) {
-        uLongf size = compressBound(text.size());
-        std::vector<unsigned char> data(size);
-        if (compress(data.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size()) != Z_OK) {
-            throw std::runtime_error("The table could not be compressed.");
-        }
-        data.resize(size);
-        const tolvarrules_54_0::TabellenDeskriptor tabellen[] = {
-            {.name = "Laender", .uncompressedSize = static_cast<std::uint32_t>(text.size()), .data = data}};
-        return tolvarrules_54_0::ITableCache(tabellen);
+        return tolvarrules_54_0::ITableCache(std::array{CompressedTable("Laender", text).deskriptor()});
     }
 
     SyntheticTables tables_;
