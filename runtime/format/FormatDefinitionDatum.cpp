@@ -6,6 +6,7 @@
 #include "runtime/format/FormalError.h"
 #include "runtime/interfaces/data/ValidationLogger.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
+#include "runtime/messages/ErrorKey.h"
 #include "runtime/values/RtString.h"
 #include "runtime/values/date/DateCompletion.h"
 #include "runtime/values/date/DateParser.h"
@@ -15,8 +16,6 @@
 namespace tolvarrules_54_0 {
 namespace {
 
-constexpr std::string_view kKeyDatumFalsch = "datumFalsch";
-constexpr std::string_view kKeyFormatFalsch = "datumFormatFalsch";
 constexpr std::string_view kDateFormat = "<dateFormat>";
 
 /// The earliest year under the additional check.
@@ -24,7 +23,7 @@ constexpr int kEarliestYear = 1900;
 /// The Julian day number of 16 October 1583.
 constexpr unsigned kEarliestDayNumber = 2'299'527;
 
-constexpr DateErrors kSingleDate{.key = kKeyFormatFalsch,
+constexpr DateErrors kSingleDate{.key = ErrorKey::kDatumFormatFalsch,
                                  .format = FormalErrorId::DatumFormatFalsch,
                                  .year = FormalErrorId::DatumVor1900,
                                  .month = FormalErrorId::DatumMonatFalsch,
@@ -89,11 +88,11 @@ FormalResult FormatDefinitionDatum::validate(const FeldValidierungsKontext& kont
     }
     if (isRefusedYear(date.date().year())) {
         return reportError(kontext, kDateFormat, toDateFormatText(pattern), FormalErrorId::DatumVor1900,
-                           kKeyDatumFalsch);
+                           ErrorKey::kDatumFalsch);
     }
     if (isBeforeEarliestDay(date)) {
         return reportError(kontext, kDateFormat, toDateFormatText(pattern), FormalErrorId::DatumVor1583,
-                           kKeyDatumFalsch);
+                           ErrorKey::kDatumFalsch);
     }
     return FormalResult::Valid;
 }
@@ -103,11 +102,11 @@ FormalResult FormatDefinitionDatum::validateTeilbekanntheit(const DatumMitFormat
                                                             std::string_view pattern) const {
     if (!hasDateParts(datum)) {
         return reportError(kontext, kDateFormat, toDateFormatText(pattern), FormalErrorId::DatumFormatFalsch,
-                           kKeyFormatFalsch);
+                           ErrorKey::kDatumFormatFalsch);
     }
     const auto id = static_cast<FormalErrorId>(checkTeilbekanntheit(datum, teilbekanntheit_));
     return id == FormalErrorId::None ? FormalResult::Valid
-                                     : reportFormalError(kKeyDatumFalsch, getFormalErrorText(id), kontext);
+                                     : reportFormalError(ErrorKey::kDatumFalsch, getFormalErrorText(id), kontext);
 }
 
 std::string FormatDefinitionDatum::convert(const std::string& wert, const Darstellung& darstellung, bool toDisplay,

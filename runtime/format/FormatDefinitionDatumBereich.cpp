@@ -2,21 +2,19 @@
 
 #include "runtime/format/Darstellung.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
+#include "runtime/messages/ErrorKey.h"
 #include "runtime/values/date/DateRangeText.h"
 
 namespace tolvarrules_54_0 {
 namespace {
 
-constexpr std::string_view kKeyBereichFormatFalsch = "datumBereichFormatFalsch";
-constexpr std::string_view kKeyBereichDatumFalsch = "datumBereichDatumFalsch";
-
-constexpr DateErrors kRangeStart{.key = kKeyBereichFormatFalsch,
+constexpr DateErrors kRangeStart{.key = ErrorKey::kDatumBereichFormatFalsch,
                                  .format = FormalErrorId::DatumBereichFormatFalsch,
                                  .year = FormalErrorId::DatumBereichVor1900,
                                  .month = FormalErrorId::DatumBereichStartMonatFalsch,
                                  .leapDay = FormalErrorId::DatumBereichStartKeinSchaltjahr,
                                  .day = FormalErrorId::DatumBereichStartTagFalsch};
-constexpr DateErrors kRangeEnd{.key = kKeyBereichFormatFalsch,
+constexpr DateErrors kRangeEnd{.key = ErrorKey::kDatumBereichFormatFalsch,
                                .format = FormalErrorId::DatumBereichFormatFalsch,
                                .year = FormalErrorId::DatumBereichVor1900,
                                .month = FormalErrorId::DatumBereichEndeMonatFalsch,
@@ -53,10 +51,10 @@ FormalResult FormatDefinitionDatumBereich::validate(const FeldValidierungsKontex
     };
 
     if (wert.find(separator) == std::string::npos) {
-        return report(FormalErrorId::DatumBereichFormatFalsch, "datumBereichTrennerFehlt");
+        return report(FormalErrorId::DatumBereichFormatFalsch, ErrorKey::kDatumBereichTrennerFehlt);
     }
     if (const auto texts = splitDateRangeText(wert, separator); texts.start.empty() || texts.end.empty()) {
-        return report(FormalErrorId::DatumBereichFormatFalsch, kKeyBereichFormatFalsch);
+        return report(FormalErrorId::DatumBereichFormatFalsch, ErrorKey::kDatumBereichFormatFalsch);
     }
     const StartAndEnd<DatumMitFormat> sides = splitDateRangeValue(
         wert, separator, pattern, darstellung.useDotSeparatedDates(getPattern()), meta.getVZJahr(), jahreswechsel_);
@@ -69,13 +67,13 @@ FormalResult FormatDefinitionDatumBereich::validate(const FeldValidierungsKontex
         return reportDateError(sides.end, toDateFormatText(pattern), kontext, rangeFormat, kRangeEnd);
     }
     if (end < start) {
-        return report(FormalErrorId::DatumBereichNichtGueltig, "datumBereichNichtGueltig");
+        return report(FormalErrorId::DatumBereichNichtGueltig, ErrorKey::kDatumBereichNichtGueltig);
     }
     if (isRefusedYear(start.date().year())) {
-        return report(FormalErrorId::DatumBereichVor1900, kKeyBereichDatumFalsch);
+        return report(FormalErrorId::DatumBereichVor1900, ErrorKey::kDatumBereichDatumFalsch);
     }
     if (isBeforeEarliestDay(start)) {
-        return report(FormalErrorId::DatumBereichVor1583, kKeyBereichDatumFalsch);
+        return report(FormalErrorId::DatumBereichVor1583, ErrorKey::kDatumBereichDatumFalsch);
     }
     return FormalResult::Valid;
 }
