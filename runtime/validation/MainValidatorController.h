@@ -1,0 +1,65 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "runtime/interfaces/data/IErgebnis.h"
+#include "runtime/messages/FormalErrorId.h"
+#include "runtime/store/RtInternalIdentifier.h"
+#include "runtime/store/iteration/IterationState.h"
+#include "runtime/validation/RuntimeController.h"
+
+namespace tolvarrules_54_0 {
+
+class CheckCommand;
+
+/// The controller that the rules of one check run receive: besides answering their questions, it turns their hits
+/// into findings. Used on the checking thread only.
+///
+/// A `feldId` is the unique name of a field; the finding names its occurrence at `state`.
+class MainValidatorController final : public RuntimeController {
+public:
+    /// Works on the value store, logger, parameters and meta data of `command`. Both arguments must outlive it.
+    MainValidatorController(IErgebnis& ergebnis, CheckCommand& command);
+
+    /// Makes a rule the current one: later findings carry its path and are of its kind. The path is not copied and
+    /// must stay valid until the next call. With `externeUsb`, findings name the delivered usb number rather than
+    /// the one that the rule iterates over.
+    void beginRule(std::string_view regelPfad, ResultKind ergebnisArt, bool externeUsb) {
+        regelPfad_ = regelPfad;
+        ergebnisArt_ = ergebnisArt;
+        externeUsb_ = externeUsb;
+    }
+
+    void ruleNotEvaluated(std::string_view reason) override;
+    void ruleChecked(std::string_view text) const;
+
+    /// Reports a hit of the current rule. MessageResolver.h describes the placeholders of `message`; a faulty one
+    /// throws `std::runtime_error`, and nothing is reported.
+    void reportError(std::string_view feldId, const IterationState& state, std::string_view errorId,
+                     std::string_view message);
+    /// Reports that the current rule threw. The exception's text is quoted as it stands.
+    void reportEvaluationError(std::string_view feldId, const IterationState& state, std::string_view errorId,
+                               const std::exception& exception);
+    /// Reports an error as the formal check does and marks the occurrence as unusable for the rules that follow.
+    void reportFormalError(std::string_view feldId, const IterationState& state, std::string_view errorId,
+                           FormalErrorId textId);
+
+    /// Whether the caller's condition of that name holds for an occurrence; never `SatisfiedUncertain`.
+    /// Throws `ValidatorException` when there is no such condition or when it throws.
+    ValidType evaluateApplikationsbedingung(const std::string& name, const RtInternalIdentifier& identifier) const;
+
+private:
+    void insertResult(std::string_view feldId, const IterationState& state, std::string_view errorId,
+                      const std::string& text);
+    [[noreturn]] void throwConditionFailure(const std::string& name, const std::string& failure) const;
+    [[noreturn]] void throwValidatorException(const std::string& message) const;
+
+    CheckCommand& command_;
+    std::string_view regelPfad_;
+    ResultKind ergebnisArt_ = ResultKind::Error;
+    bool externeUsb_ = false;
+};
+
+}  // namespace tolvarrules_54_0
