@@ -17,8 +17,10 @@ namespace {
 constexpr std::u16string_view kNutzdaten = u"Nutzdaten";
 constexpr std::string_view kAnhaenge = "Anhaenge";
 
-// Every value carries its whole path, so the memory of a read grows with the square of the depth.
+// Every value carries its whole path, so deep nesting or long names would make the memory of a read grow with the
+// square of the payload's size.
 constexpr std::size_t kMaxDepth = 256;
+constexpr std::size_t kMaxPathBytes = 4096;
 constexpr std::size_t kUsualDepth = 8;
 
 struct Message {
@@ -231,6 +233,9 @@ void QXMLNutzdatenHandler::openLevel(std::string name) {
     }
     auto& [element, count] = *childCounts_.back().try_emplace(std::move(name), 0).first;
     position_.pushLevel(element, ++count);
+    if (position_.getName().size() > kMaxPathBytes) {
+        throw xercesc::SAXException(u"Der Pfad eines Elements ist zu lang.");
+    }
     childCounts_.emplace_back();
 }
 

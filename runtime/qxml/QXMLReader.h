@@ -23,8 +23,9 @@ public:
     explicit QXMLReader(bool rootGroupLevelAsRoot, bool readMunoDaten = false);
     ~QXMLReader() override;
 
-    /// An empty payload throws `std::runtime_error`. Malformed XML, more than 256 levels, an entity declaration and
-    /// any failure of the target but `std::bad_alloc` throw `XMLException`; what was stored until then stays.
+    /// An empty payload throws `std::runtime_error`. Malformed XML, more than 256 levels, a path of more than 4096
+    /// bytes, an entity declaration and any failure of the target but `std::bad_alloc` throw `XMLException`; what was
+    /// stored until then stays.
     void read(std::string_view payload, const QXMLEinleseZiel& ziel, ILogger& logger,
               XMLFehlerListe& fehler) const override;
 

@@ -141,11 +141,13 @@ TEST(QXMLReader, MalformedPayloadsFailAndKeepWhatWasRead) {
     EXPECT_THAT(target.logger.lines, ElementsAre(StartsWith("error: ")));
 }
 
-TEST(QXMLReader, RefusesDeepNestingAndEntityDeclarations) {
+TEST(QXMLReader, RefusesDeepNestingLongPathsAndEntityDeclarations) {
     EXPECT_NO_THROW(valuesOf(repeat("<A>", 256) + repeat("</A>", 256)));
+    EXPECT_NO_THROW(valuesOf("<R><" + repeat("A", 4093) + "/></R>"));
     for (const std::string& payload : Texts{
              repeat("<A>", 257) + repeat("</A>", 257),
              repeat("<Nutzdaten>", 257) + repeat("</Nutzdaten>", 257),
+             "<R><" + repeat("A", 4094) + "/></R>",
              "<!DOCTYPE R [<!ENTITY e 'x'>]><R/>",
              "<!DOCTYPE R [<!ENTITY % e 'x'>]><R/>",
              "<!DOCTYPE R [<!ENTITY e SYSTEM 'file'>]><R/>",
