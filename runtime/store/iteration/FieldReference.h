@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -70,8 +71,8 @@ public:
     /// All occurrences meant at `state`. Throws `std::invalid_argument` when the state lacks something needed.
     IterationSpace iterationSpace(const IterationState& state) const;
 
-    /// A strict order over everything but the filter.
-    friend bool operator<(const FieldReference& left, const FieldReference& right);
+    /// Orders by everything but the filter.
+    friend std::weak_ordering operator<=>(const FieldReference& left, const FieldReference& right);
 
 private:
     friend class FieldReferenceBuilder;

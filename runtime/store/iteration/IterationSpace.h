@@ -31,26 +31,23 @@ public:
 /// `std::invalid_argument`.
 class IterationSpace {
 public:
-    IterationSpace(std::vector<std::int32_t> from, std::vector<std::int32_t> to);
+    IterationSpace(Indices from, Indices to);
 
     /// Skips the index prefixes that `registry` does not contain for `prefixLevel`; null skips nothing.
-    IterationSpace(std::vector<std::int32_t> from, std::vector<std::int32_t> to, const IndexPrefixRegistry* registry,
-                   std::int32_t prefixLevel);
+    IterationSpace(Indices from, Indices to, const IndexPrefixRegistry* registry, std::int32_t prefixLevel);
 
     /// The semantic level runs over the keys that `store` holds for the groups with the given paths.
-    IterationSpace(std::vector<std::int32_t> from, std::vector<std::int32_t> to,
-                   std::vector<std::string> semanticGroupNames, const RtValueStore& store);
-    IterationSpace(std::vector<std::int32_t> from, std::vector<std::int32_t> to, const IndexPrefixRegistry* registry,
+    IterationSpace(Indices from, Indices to, std::vector<std::string> semanticGroupNames, const RtValueStore& store);
+    IterationSpace(Indices from, Indices to, const IndexPrefixRegistry* registry,
                    std::vector<std::string> semanticGroupNames, const RtValueStore& store);
 
     /// Yields what `filter` accepts; null accepts everything. The space keeps a copy of `enclosingState`.
-    IterationSpace(std::vector<std::int32_t> from, std::vector<std::int32_t> to, const IterationFilter* filter,
-                   IterationState enclosingState);
+    IterationSpace(Indices from, Indices to, const IterationFilter* filter, IterationState enclosingState);
 
     /// The usb level counts too.
     std::size_t getLevelCount() const { return from_.size(); }
-    const std::vector<std::int32_t>& getFrom() const { return from_; }
-    const std::vector<std::int32_t>& getTo() const { return to_; }
+    const Indices& getFrom() const { return from_; }
+    const Indices& getTo() const { return to_; }
 
     /// The product of the extents of all levels, a semantic level counting as 1. It is 0 when a level is empty and
     /// saturates at the largest 64-bit number.
@@ -74,7 +71,7 @@ public:
 
     /// Fixes the levels below the usb to `indices`; a 0 leaves its level open. Stops and returns false at the first
     /// index outside its level's bounds.
-    bool narrowTo(const std::vector<std::int32_t>& indices);
+    bool narrowTo(const Indices& indices);
 
     /// Starts a walk. The space must outlive it and must not change meanwhile. Throws `std::invalid_argument` when a
     /// semantic level has neither a fixed key nor a store.
@@ -89,12 +86,12 @@ private:
 
     void requireLevel(std::size_t level) const;
     std::int64_t extent(std::size_t level) const;
-    std::vector<std::string> semanticCandidates(const std::vector<std::int32_t>& position) const;
-    bool mayContainPrefix(const std::vector<std::int32_t>& position, std::size_t level) const;
-    bool accepts(const std::vector<std::int32_t>& position, const std::string& semanticValue) const;
+    std::vector<std::string> semanticCandidates(const Indices& position) const;
+    bool mayContainPrefix(const Indices& position, std::size_t level) const;
+    bool accepts(const Indices& position, const std::string& semanticValue) const;
 
-    std::vector<std::int32_t> from_;
-    std::vector<std::int32_t> to_;
+    Indices from_;
+    Indices to_;
     std::int32_t prefixLevel_ = -1;
     std::optional<std::size_t> semanticLevel_;
     std::vector<std::string> semanticGroupNames_;
@@ -126,7 +123,7 @@ private:
     const IterationSpace* space_;
     bool hasNext_ = false;
     std::vector<std::string> candidates_;
-    std::vector<std::int32_t> current_;
+    Indices current_;
     std::string currentSemanticValue_;
 };
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "runtime/store/IndexVector.h"
 
 namespace tolvarrules_54_0 {
 
@@ -15,8 +16,7 @@ public:
 
     /// `indices` holds the usb first, then one index per level, outermost first. A semantic level holds its marker
     /// there and its key in `semanticValue`. `enclosing` must outlive this state and its copies.
-    explicit IterationState(std::vector<std::int32_t> indices, std::string semanticValue = {},
-                            const IterationState* enclosing = nullptr)
+    explicit IterationState(Indices indices, std::string semanticValue = {}, const IterationState* enclosing = nullptr)
         : indices_(std::move(indices)), semanticValue_(std::move(semanticValue)), enclosing_(enclosing) {}
 
     /// Position 0 is the usb. Throws `std::invalid_argument` when the state has no such position.
@@ -25,7 +25,7 @@ public:
     /// Throws `std::invalid_argument` when the state has no indices.
     std::int32_t getLastIndex() const { return getIndex(indices_.size() - 1); }
 
-    const std::vector<std::int32_t>& getIndices() const { return indices_; }
+    const Indices& getIndices() const { return indices_; }
     const std::string& getSemanticValue() const { return semanticValue_; }
 
     /// The state that this one is nested in; null when there is none.
@@ -37,7 +37,7 @@ public:
     bool isEmpty() const { return indices_.empty() && semanticValue_.empty(); }
 
 private:
-    std::vector<std::int32_t> indices_;
+    Indices indices_;
     std::string semanticValue_;
     const IterationState* enclosing_ = nullptr;
 };

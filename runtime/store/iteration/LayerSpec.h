@@ -30,12 +30,10 @@ LayerSpec parseLayerToken(std::string_view token);
 std::vector<LayerSpec> resolveLayersAtState(std::vector<LayerSpec> layers, const IterationState& state);
 
 /// Pairs lower and upper bounds. Throws `std::invalid_argument` when their numbers differ.
-std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<std::int32_t>& from,
-                                                   const std::vector<std::int32_t>& to);
+std::vector<LayerSpec> startEndIndicesToLayerSpecs(const Indices& from, const Indices& to);
 
 /// The lower bounds and the upper bounds.
-std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>> layerSpecsToStartEnd(
-    const std::vector<LayerSpec>& layers);
+std::pair<Indices, Indices> layerSpecsToStartEnd(const std::vector<LayerSpec>& layers);
 
 /// The space of the layers, nested in `state`, whose key is the only one of a semantic level. `filter` may be null.
 IterationSpace makeIterationSpace(const std::vector<LayerSpec>& layers, const IterationFilter* filter,

@@ -40,7 +40,7 @@ public:
     bool advance();
 
 private:
-    void enterNextRow();
+    void restartAt(const IterationState& row);
 
     IterationSpace primarySpace_;
     IterationSpaceIterator primaryIterator_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ public:
     /// A reference gives no semantic index at an empty state.
     SemanticIndexSpec resolve(const IterationState& state) const;
 
-    friend bool operator<(const SemanticIndexTemplate& left, const SemanticIndexTemplate& right);
+    friend std::weak_ordering operator<=>(const SemanticIndexTemplate& left, const SemanticIndexTemplate& right);
 
 private:
     Kind kind_ = Kind::None;
