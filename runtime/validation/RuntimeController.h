@@ -46,9 +46,6 @@ using FieldReferences = std::span<const FieldReference>;
 /// run, on the checking thread only. It owns nothing: what it was built over must outlive it.
 class RuntimeController {
 public:
-    /// The index or usb number that `contextExists` takes for "whichever".
-    static constexpr std::int32_t kAny = 0;
-
     RuntimeController(IErgebnis& ergebnis, RtValueStore& store, ValidationLogger& logger,
                       const ValidierungsParameter& parameter, const IMetaDataValidierung& meta);
     RuntimeController(const RuntimeController&) = delete;
@@ -90,7 +87,7 @@ public:
     /// Invalid when an instance is unusable; possibly larger when the references have room for more.
     QOVRationalNumber countPresent(const IterationState& state, FieldReferences references) const;
 
-    /// Whether the top-level element `group` occurs with this index under this usb number; either may be `kAny`.
+    /// Whether the top-level element `group` occurs with this index under this usb number; either may be `kAnyIndex`.
     ValidType contextExists(std::string_view group, std::int32_t index, std::int32_t usb) const;
     /// The same; with a usb number, the index goes through `resolveIndex`.
     ValidType contextExistsAt(std::string_view group, std::int32_t index, std::int32_t usb, const IterationState& state,
@@ -153,8 +150,8 @@ public:
     /// The range between two date fields. Throws `std::invalid_argument` when both have a value and one is no date.
     QOVDateRange constructDateRange(const IterationState& state, const FieldReference& start,
                                     const FieldReference& end) const;
-    /// From the first day that the start can mean to the last that the end can mean.
-    /// Throws `std::invalid_argument` when either is no date.
+    /// A month or day that the pattern lacks is the first for the start and the last for the end.
+    /// Throws `std::invalid_argument` when either is no date, or only a partially known one.
     static QOVDateRange datesAndFormatsToDateRange(const StartAndEnd<DatumMitFormat>& dates, int defaultYear);
 
     /// Not satisfied with an invalid operand; uncertain when an unknown one could reverse the result. An operator that
@@ -183,6 +180,26 @@ protected:
     RtValueStore& getStore() const { return store_; }
 
 private:
+    /// How much of a range a walk covers.
+    enum class Walk {
+        AsDeclared,
+        /// Only up to the largest indices in the data.
+        Limited,
+        /// The same, and a large range skips the groups that hold no value.
+        LimitedAndPruned,
+    };
+
+    /// Calls `test` with each instance in turn until it answers true, and tells whether it did. A reference that is
+    /// not repeatable has its one instance, whatever its filter says. Defined in InstanceWalk.h.
+    template <typename Test>
+    bool findInstance(FieldInstanceRange& range, Walk walk, Test test) const;
+    template <typename Test>
+    bool findInstance(const IterationState& state, const FieldReference& reference, Walk walk, Test test) const;
+
+    bool isPresent(const RtInternalIdentifier& identifier) const;
+    /// Absent, and with no rejected value inside.
+    bool isEmpty(const RtInternalIdentifier& identifier) const;
+
     const IMetaDataValidierung& meta_;
     IErgebnis& ergebnis_;
     ValidationLogger& logger_;

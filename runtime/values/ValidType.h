@@ -19,4 +19,12 @@ constexpr bool holds(ValidType result) {
     return result != ValidType::NotSatisfied;
 }
 
+/// The result of a condition that holds or not; `uncertain` matters only when it does.
+constexpr ValidType satisfiedIf(bool condition, bool uncertain = false) {
+    if (!condition) {
+        return ValidType::NotSatisfied;
+    }
+    return uncertain ? ValidType::SatisfiedUncertain : ValidType::Satisfied;
+}
+
 }  // namespace tolvarrules_54_0

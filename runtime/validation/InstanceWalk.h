@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/store/iteration/FieldInstanceRange.h"
+#include "runtime/store/iteration/FieldReference.h"
+#include "runtime/validation/RuntimeController.h"
+
+// How the sources of the rule controller get from a reference to its instances.
+
+namespace tolvarrules_54_0 {
+
+/// Calls `use` with the one instance that the reference names, without a copy where the state plays no part.
+template <typename Use>
+auto withIdentifier(const IterationState& state, const FieldReference& reference, Use use) {
+    if (const RtInternalIdentifier* fixed = reference.getFixedIdentifier()) {
+        return use(*fixed);
+    }
+    return use(reference.resolveIdentifier(state));
+}
+
+template <typename Test>
+bool RuntimeController::findInstance(FieldInstanceRange& range, Walk walk, Test test) const {
+    if (walk != Walk::AsDeclared) {
+        limitToData(range);
+    }
+    if (walk == Walk::LimitedAndPruned) {
+        range.attachIndexPrefixRegistry(store_);
+    }
+    for (FieldInstanceIterator instances = range.iterator(); instances.hasNext();) {
+        if (test(instances.nextIdentifier())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Test>
+bool RuntimeController::findInstance(const IterationState& state, const FieldReference& reference, Walk walk,
+                                     Test test) const {
+    if (!reference.isRepeatable()) {
+        return withIdentifier(state, reference, test);
+    }
+    FieldInstanceRange range(reference, state);
+    return findInstance(range, walk, test);
+}
+
+}  // namespace tolvarrules_54_0

@@ -1,0 +1,135 @@
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/format/Darstellung.h"
+#include "runtime/format/FormatDefinitionDatumBereich.h"
+#include "runtime/interfaces/meta/IMetaDataValidierung.h"
+#include "runtime/store/ValidierungsParameter.h"
+#include "runtime/validation/InstanceWalk.h"
+#include "runtime/validation/RuntimeController.h"
+#include "runtime/values/date/DateCompletion.h"
+#include "runtime/values/date/TeilbekanntesDatum.h"
+
+namespace tolvarrules_54_0 {
+namespace {
+
+/// Null when the field has another kind of format, or none.
+template <typename Format>
+const Format* findFormat(const IMetaDataValidierung& meta, std::string_view uniqueName) {
+    return dynamic_cast<const Format*>(meta.getFormatDefinition(uniqueName));
+}
+
+/// One side of a range that is made of two date fields.
+DatumMitFormat rangeSide(const QOVString& text, const FormatDefinitionDatum* format, const std::string& side) {
+    if (format == nullptr) {
+        throw std::invalid_argument("RuntimeController::constructDateRange(): " + side);
+    }
+    return {text.getText(), format->getPattern()};
+}
+
+DateTime rangeBound(const DatumMitFormat& datum, DateBoundary boundary, int defaultYear, const std::string& side) {
+    const DateTime bound = parseDateRelative(datum, boundary, defaultYear);
+    if (bound.is_not_a_date_time()) {
+        throw std::invalid_argument("RuntimeController::datesAndFormatsToDateRange(): " + side);
+    }
+    return bound;
+}
+
+}  // namespace
+
+QOVDate RuntimeController::getDate(const IterationState& state, const FieldReference& reference) const {
+    return withIdentifier(state, reference, [this](const auto& identifier) { return getDate(identifier); });
+}
+
+QOVDate RuntimeController::getDate(const RtInternalIdentifier& identifier) const {
+    return stringToDate(getString(identifier), findFormat<FormatDefinitionDatum>(meta_, identifier.getName()));
+}
+
+QOVDate RuntimeController::stringToDate(const QOVString& text, const FormatDefinitionDatum* format) const {
+    if (format == nullptr) {
+        return QOVDate::empty();
+    }
+    if (text.isUnknown() || text.isInvalid()) {
+        return {DateTime(), text.isUnknown(), text.isInvalid()};
+    }
+    DatumMitFormat datum(text.getText(), format->getPattern());
+    if (isYearUnknown(datum)) {
+        return QOVDate::invalid();
+    }
+    if (format->isTeilbekannt()) {
+        applyBoundaryMonth(datum, DateBoundary::Start);
+    }
+    return {parseDate(std::move(datum), meta_.getVZJahr()), false, false};
+}
+
+QOVDate RuntimeController::getToday() const {
+    return {DateTime(referenceTime_.date()), false, false};
+}
+
+QOVDate RuntimeController::getVZDate() const {
+    return {meta_.getVZBeginn(), false, false};
+}
+
+QOVRationalNumber RuntimeController::getYear(const QOVDate& date) {
+    return date.getPart(DateUnit::Year);
+}
+
+QOVRationalNumber RuntimeController::getMonth(const QOVDate& date) {
+    return date.getPart(DateUnit::Month);
+}
+
+QOVRationalNumber RuntimeController::getQuarter(const QOVDate& date) {
+    const QOVRationalNumber month = getMonth(date);
+    // Rounding up also keeps the 0 of a date without a value.
+    return QOVRationalNumber((month.getInt() + 2) / 3, month.getFlags());
+}
+
+QOVDateRange RuntimeController::getDateRange(const IterationState& state, const FieldReference& reference) const {
+    return withIdentifier(state, reference, [this](const auto& identifier) { return getDateRange(identifier); });
+}
+
+QOVDateRange RuntimeController::getDateRange(const RtInternalIdentifier& identifier) const {
+    return stringToDateRange(getString(identifier),
+                             findFormat<FormatDefinitionDatumBereich>(meta_, identifier.getName()));
+}
+
+QOVDateRange RuntimeController::stringToDateRange(const QOVString& text,
+                                                  const FormatDefinitionDatumBereich* format) const {
+    if (format == nullptr) {
+        return QOVDateRange::empty();
+    }
+    if (text.isUnknown() || text.isInvalid()) {
+        return {DateTime(), DateTime(), text.isUnknown(), text.isInvalid()};
+    }
+    const int year = meta_.getVZJahr();
+    const std::string& pattern = format->getPattern();
+    const Darstellung darstellung(meta_.getDezimaltrenner(), parameter_.darstellungsInformation, year);
+    return datesAndFormatsToDateRange(
+        splitDateRangeValue(text.getText(), format->getTrenner(), pattern, darstellung.useDotSeparatedDates(pattern),
+                            year, format->getJahreswechsel()),
+        year);
+}
+
+QOVDateRange RuntimeController::constructDateRange(const IterationState& state, const FieldReference& start,
+                                                   const FieldReference& end) const {
+    const QOVString startText = getString(state, start);
+    const QOVString endText = getString(state, end);
+    if (startText.isInvalid() || endText.isInvalid()) {
+        return QOVDateRange::invalid();
+    }
+    if (startText.isUnknown() || endText.isUnknown()) {
+        return QOVDateRange::unknown();
+    }
+    return datesAndFormatsToDateRange(
+        {rangeSide(startText, findFormat<FormatDefinitionDatum>(meta_, start.getName()), "formatDefStart"),
+         rangeSide(endText, findFormat<FormatDefinitionDatum>(meta_, end.getName()), "formatDefEnd")},
+        meta_.getVZJahr());
+}
+
+QOVDateRange RuntimeController::datesAndFormatsToDateRange(const StartAndEnd<DatumMitFormat>& dates, int defaultYear) {
+    const DateTime start = rangeBound(dates.start, DateBoundary::Start, defaultYear, "start");
+    const DateTime end = rangeBound(dates.end, DateBoundary::End, defaultYear, "end");
+    return {start, end, false, false};
+}
+
+}  // namespace tolvarrules_54_0
