@@ -79,6 +79,9 @@ inline bool isContainerName(const RtInternalIdentifier& identifier) {
     return identifier.getName().starts_with('/');
 }
 
+/// Throws `std::invalid_argument`: the identifier lacks an index that an operation needs.
+[[noreturn]] void throwTooFewIndices(const RtInternalIdentifier& identifier);
+
 /// Appends the usb and then the indices.
 void appendFullIndices(const RtInternalIdentifier& identifier, Indices& target);
 

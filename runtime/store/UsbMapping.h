@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/store/RtInternalIdentifier.h"
 
@@ -43,7 +44,7 @@ public:
     bool isUsbIndexField(std::string_view name) const;
 
 private:
-    /// The numbers of one usb group or, with usb index fields, of one occurrence of its top-level element.
+    /// With usb index fields, each occurrence of a top-level element has a translation of its own.
     struct Group {
         UsbTable deliveredByInternal;
         UsbTable internalByDelivered;
@@ -51,11 +52,15 @@ private:
         void link(std::int32_t internalUsb, std::int32_t deliveredUsb);
     };
 
-    std::string groupKey(const RtInternalIdentifier& identifier, bool openIndexAsFirst = false) const;
+    /// The name of the top-level element, held by the model, and its index.
+    using GroupKey = std::pair<std::string_view, std::int32_t>;
+
+    GroupKey groupKey(const RtInternalIdentifier& identifier, std::int32_t firstIndex) const;
+    /// Hands out the next internal number when the external one is new.
     std::int32_t internalNumberFor(std::int32_t externalUsb);
 
     const IMetaDataValidierung& meta_;
-    std::map<std::string, Group> groups_;
+    std::map<GroupKey, Group> groups_;
     UsbTable externalByInternal_;
     UsbTable internalByExternal_;
     std::int32_t lastUsb_ = 0;
