@@ -23,5 +23,21 @@ TEST(ElementPath, IsCutAtItsFirstAndLastSlash) {
     EXPECT_THROW(getFirstPathElement(""), std::out_of_range);
 }
 
+TEST(ElementPath, APrefixEndsBehindTheElementAtItsDepth) {
+    EXPECT_EQ(pathDepth("/A"), 0);
+    EXPECT_EQ(pathDepth("/A/Bc/D"), 2);
+    EXPECT_EQ(pathPrefix("/A/Bc/D", 0), "/A");
+    EXPECT_EQ(pathPrefix("/A/Bc/D", 1), "/A/Bc");
+    EXPECT_EQ(pathPrefix("/A/Bc/D", 2), "/A/Bc/D");
+    EXPECT_EQ(pathPrefix("/A/Bc/D", 9), "/A/Bc/D");
+}
+
+TEST(ElementPath, OnlyWholeElementsLieAboveAPath) {
+    EXPECT_TRUE(isBelowPath("/A", "/A/B"));
+    EXPECT_TRUE(isBelowPath("/A/", "/A/B"));
+    EXPECT_FALSE(isBelowPath("/A", "/AB/C"));
+    EXPECT_FALSE(isBelowPath("/A", "/A"));
+}
+
 }  // namespace
 }  // namespace tolvarrules_54_0
