@@ -19,6 +19,8 @@ public:
     /// `logger` must outlive this object.
     explicit ValidationLogger(ILogger& logger) : logger_(logger) {}
 
+    ILogger& getWrappedLogger() const { return logger_; }
+
     void ruleNotEvaluated(std::string_view rulePath, std::string_view reason);
     /// `daten` supplies the location of `feld`.
     void ruleFires(std::string_view rulePath, const IIdentifier& feld, const IDaten& daten);

@@ -1,0 +1,211 @@
+#include "runtime/validation/FormalCheck.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/format/FormatDefinitionString.h"
+#include "runtime/messages/ErrorKey.h"
+#include "runtime/validation/CheckCommand.h"
+#include "runtime/validation/FeldWerteIteratorWrapper.h"
+#include "runtime/values/RtString.h"
+#include "runtime/values/Utf8.h"
+
+namespace tolvarrules_54_0 {
+namespace {
+
+/// In code points.
+constexpr std::size_t kMaxValueLength = 99999;
+
+/// The value of an occurrence of which only the presence counts.
+RtValueStore::Wert presenceMark() {
+    return {"X", "X"};
+}
+
+const IDaten& requireDaten(const RtValueStore& store) {
+    if (store.getDaten() == nullptr) {
+        throw std::invalid_argument("The formal check needs the data of a block.");
+    }
+    return *store.getDaten();
+}
+
+bool isOhnePruefung(const IFormatDefinition& format) {
+    if (format.getFormatTyp() != FormatTyp::String) {
+        return false;
+    }
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(&format);
+    return text != nullptr && text->isOhnePruefung();
+}
+
+bool isClosedEnumeration(const IFormatDefinition& format) {
+    const std::string* feldtyp = findProperty(format, KEY_Feldtyp);
+    return feldtyp != nullptr && *feldtyp == "Enumeration";
+}
+
+std::optional<FormalFault> findLengthFault(std::string_view wert) {
+    if (wert.size() > kMaxValueLength && utf8Length(wert) > kMaxValueLength) {
+        return FormalFault(ErrorKey::kWertZuLang, FormalErrorId::WertZuLang);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebnis)
+    : command_(command),
+      ergebnis_(ergebnis),
+      meta_(command.getMetaDaten()),
+      store_(command.getWerteSpeicher()),
+      daten_(requireDaten(store_)),
+      zeichenTester_(meta_.getLegalCharRanges(), meta_.isLegalCharCheckDeactivated()) {}
+
+std::int32_t FormalCheck::run() {
+    FeldWerteIteratorWrapper occurrences(&command_.getLogger().getWrappedLogger(), daten_.createIterator());
+    for (; occurrences.isValid(); occurrences.next()) {
+        checkOccurrence(*occurrences.current());
+    }
+    if (!meta_.isNichtW29DV()) {
+        addEnclosingContainers();
+    }
+    storeAcceptedValues();
+    store_.insertSValues();
+    store_.registerExternalIdentifiers();
+    reportUnmodelledFields();
+    return tolerierteFehler_;
+}
+
+void FormalCheck::checkOccurrence(const IIdentifier& occurrence) {
+    if (meta_.isFeld(occurrence.getName())) {
+        checkField(occurrence);
+    } else if (meta_.isContainer(occurrence.getName()) && !meta_.isNichtW29DV()) {
+        checkContainer(occurrence);
+    } else {
+        store_.addUnmodelledField(occurrence);
+    }
+}
+
+void FormalCheck::checkContainer(const IIdentifier& occurrence) {
+    if (reported(occurrence, findIndexFault(occurrence, meta_.getContainerMaxIndices(occurrence.getName())))) {
+        return;
+    }
+    if (const std::string text = daten_.getWert(&occurrence); !text.empty()) {
+        accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), RtValueStore::Wert{text, text});
+    }
+}
+
+void FormalCheck::checkField(const IIdentifier& occurrence) {
+    const std::string& name = meta_.getUniqueName(occurrence.getName());
+    const std::int32_t maxUsb = meta_.getMaxUSB(name);
+    if (reported(occurrence, findIndexFault(occurrence, meta_.getMaxIndices(name))) ||
+        reported(occurrence, findUsbFault(occurrence.getUsb(), maxUsb))) {
+        return;
+    }
+    if (ValidationLogger& logger = command_.getLogger(); logger.isTraceEnabled()) {
+        logger.trace("Field == " + daten_.getPfad(&occurrence));
+    }
+
+    const IFormatDefinition& format = *meta_.getFormatDefinition(name);
+    std::optional<RtValueStore::Wert> wert = isOhnePruefung(format) ? presenceMark() : readValue(occurrence, format);
+    if (!wert) {
+        store_.addExternalIdentifier(occurrence);
+        return;
+    }
+    const auto [entry, isNew] = accepted_.try_emplace(
+        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()), std::move(*wert));
+    if (isNew && maxUsb != kNoUsb) {
+        store_.getUsbMapping().registerUsb(entry->first, entry->second.converted);
+    }
+}
+
+std::optional<RtValueStore::Wert> FormalCheck::readValue(const IIdentifier& occurrence,
+                                                         const IFormatDefinition& format) {
+    std::string wert = daten_.getWert(&occurrence);
+    if (reported(occurrence, findLengthFault(wert))) {
+        return std::nullopt;
+    }
+    if (wert.find('\r') != std::string::npos) {
+        wert = RtString::replaceAll(wert, "\r\n", "\n");
+    }
+    if (reported(occurrence, findTextFault(wert, format))) {
+        return std::nullopt;
+    }
+
+    const Darstellung& darstellung = command_.getDarstellung();
+    const IDefdatenSteuernummer* defdaten = command_.getParameter().steuernummerDefinition;
+    const FeldValidierungsKontext kontext(wert, occurrence, ergebnis_, !command_.isFormaleFehlerMelden(), darstellung,
+                                          defdaten, command_.getLogger(), daten_);
+    const FormalResult result = format.validate(kontext, meta_);
+    if (result == FormalResult::Invalid) {
+        return std::nullopt;
+    }
+    if (result == FormalResult::Tolerated) {
+        ++tolerierteFehler_;
+    }
+    std::string converted = format.convert(wert, darstellung, /*toDisplay=*/false, defdaten);
+    return RtValueStore::Wert{std::move(wert), std::move(converted)};
+}
+
+std::optional<FormalFault> FormalCheck::findTextFault(const std::string& wert, const IFormatDefinition& format) const {
+    if (wert.empty()) {
+        return FormalFault(ErrorKey::kFeldLeer, FormalErrorId::FeldLeer);
+    }
+    // The display texts of an enumeration may hold any character; they never become the internal value.
+    const bool isDisplayText = command_.getDarstellung().isKonvertiereEnumerationen() && isClosedEnumeration(format);
+    if (!isDisplayText && !zeichenTester_.isLegal(wert)) {
+        return FormalFault(ErrorKey::kZeichenNichtImZeichensatz, FormalErrorId::ZeichenNichtImZeichensatz);
+    }
+    if (RtString::startsWithBlank(wert)) {
+        return FormalFault(ErrorKey::kFuehrendesBlank, FormalErrorId::FuehrendesBlank);
+    }
+    if (RtString::endsWithBlank(wert)) {
+        return FormalFault(ErrorKey::kNachfolgendesBlank, FormalErrorId::NachfolgendesBlank);
+    }
+    return std::nullopt;
+}
+
+void FormalCheck::addEnclosingContainers() {
+    // Inserting leaves a map's iterators valid, and a container that the loop meets later already has its parents.
+    for (const auto& entry : accepted_) {
+        const RtInternalIdentifier* child = &entry.first;
+        while (auto parent = parentContainerIdentifier(*child, meta_.getPfadName(child->getName()))) {
+            const auto [container, isNew] = accepted_.try_emplace(std::move(*parent), presenceMark());
+            if (!isNew) {
+                break;
+            }
+            child = &container->first;
+        }
+    }
+}
+
+void FormalCheck::storeAcceptedValues() {
+    while (!accepted_.empty()) {
+        auto entry = accepted_.extract(accepted_.begin());
+        RtInternalIdentifier& identifier = entry.key();
+        if (identifier.getUsb() != kNoUsb) {
+            identifier.setUsb(store_.getUsbMapping().toInternalUsb(identifier));
+        }
+        store_.insertWert(std::move(identifier), std::move(entry.mapped().original),
+                          std::move(entry.mapped().converted));
+    }
+}
+
+void FormalCheck::reportUnmodelledFields() {
+    for (const auto& [name, first] : store_.getUnmodelledFields()) {
+        const RtExternalIdentifier anyOccurrence(name, Indices(first.getIndices().size(), kAnyIndex),
+                                                 first.getUsb() == kNoUsb ? kNoUsb : kAnyIndex);
+        reported(anyOccurrence, FormalFault(ErrorKey::kFeldUnbekannt, FormalErrorId::FeldUnbekannt));
+    }
+}
+
+bool FormalCheck::reported(const IIdentifier& occurrence, const std::optional<FormalFault>& fault) {
+    if (!fault) {
+        return false;
+    }
+    if (fault->logged) {
+        command_.logAndReportFormalError(ergebnis_, occurrence, fault->key, fault->text);
+    } else {
+        command_.reportFormalError(ergebnis_, occurrence, fault->key, fault->text);
+    }
+    return true;
+}
+
+}  // namespace tolvarrules_54_0

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "runtime/format/IFormatDefinition.h"
+#include "runtime/store/RtValueStore.h"
+#include "runtime/validation/FormalFault.h"
+#include "runtime/validation/LegalCharTester.h"
+
+namespace tolvarrules_54_0 {
+
+class CheckCommand;
+
+/// One walk over the delivered occurrences of a block. It reports each formal error and fills the command's value
+/// store, so that the rules read only values that passed.
+class FormalCheck {
+public:
+    /// Both must outlive the check. Throws `std::invalid_argument` when the command's value store has no data.
+    FormalCheck(CheckCommand& command, IErgebnis& ergebnis);
+
+    /// Called once. Answers how many values were accepted in spite of a finding.
+    std::int32_t run();
+
+private:
+    void checkOccurrence(const IIdentifier& occurrence);
+    void checkContainer(const IIdentifier& occurrence);
+    void checkField(const IIdentifier& occurrence);
+    /// Both forms of the value; nothing when it is rejected.
+    std::optional<RtValueStore::Wert> readValue(const IIdentifier& occurrence, const IFormatDefinition& format);
+    std::optional<FormalFault> findTextFault(const std::string& wert, const IFormatDefinition& format) const;
+
+    void addEnclosingContainers();
+    void storeAcceptedValues();
+    void reportUnmodelledFields();
+
+    /// Reports the fault, if there is one, and tells whether there was.
+    bool reported(const IIdentifier& occurrence, const std::optional<FormalFault>& fault);
+
+    CheckCommand& command_;
+    IErgebnis& ergebnis_;
+    const IMetaDataValidierung& meta_;
+    RtValueStore& store_;
+    const IDaten& daten_;
+    LegalCharTester zeichenTester_;
+    /// The values wait here under their delivered usb, which can be translated only when all of them are known.
+    std::map<RtInternalIdentifier, RtValueStore::Wert> accepted_;
+    std::int32_t tolerierteFehler_ = 0;
+};
+
+}  // namespace tolvarrules_54_0
