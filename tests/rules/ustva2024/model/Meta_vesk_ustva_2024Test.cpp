@@ -4,20 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "rules/ustva2024/model/Meta_vesk_ustva_2024.h"
-#include "runtime/format/Darstellung.h"
 #include "runtime/format/IFormatDefinition.h"
-#include "runtime/interfaces/data/ErgebnisFacade.h"
 #include "runtime/interfaces/data/IXMLWriter.h"
-#include "runtime/interfaces/data/LoggerImpl.h"
-#include "runtime/interfaces/data/ValidationLogger.h"
 #include "runtime/validation/LegalCharTester.h"
-#include "tests/support/FakeDefdaten.h"
+#include "tests/support/FormalError2024.h"
 #include "tests/support/ReadTarget.h"
 
 namespace vesk_ustva_2024 {
 namespace {
 
 using namespace tolvarrules_54_0;
+using test_support::findFormalError;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -44,25 +41,6 @@ struct Contents {
     int containers = 0;
     FelderListe felder;
 };
-
-/// The formal error of a value, with "F" for the field's location; empty texts for a valid one.
-std::pair<std::string, std::string> check(const std::string& feldId, const std::string& wert) {
-    struct Daten : DatenImpl {
-        std::string getPfad(const IIdentifier* /*feld*/) const override { return "F"; }
-    } daten;
-    const RtExternalIdentifier feld(view().getPfadName(feldId), view().getMaxIndices(feldId), kNoUsb);
-    const Darstellung darstellung('.', {}, 2024);
-    const test_support::FakeDefdaten defdaten;
-    LoggerImpl logger;
-    ValidationLogger validationLogger(logger);
-    ErgebnisFacade ergebnis;
-    view().getFormatDefinition(feldId)->validate(
-        {wert, feld, ergebnis, false, darstellung, &defdaten, validationLogger, daten}, view());
-    if (ergebnis.getErgebnisse().empty()) {
-        return {};
-    }
-    return {ergebnis.getErgebnisse().front().id, ergebnis.getErgebnisse().front().text};
-}
 
 TEST(Meta2024, DescribesTheDataKind) {
     EXPECT_EQ(meta().getName(), "vesk_UStVA_2024_54.0.1");
@@ -148,10 +126,11 @@ TEST(Meta2024, ChecksValuesAgainstTheFormatOfTheirField) {
         {"Steuernummer_2", "9181081508156", "ungueltigeSteuernummer"},
     };
     for (const auto& entry : cases) {
-        EXPECT_EQ(check(entry.feld, entry.wert).first, entry.errorKey) << entry.feld << " " << entry.wert;
+        EXPECT_EQ(findFormalError(entry.feld, entry.wert).first, entry.errorKey) << entry.feld << " " << entry.wert;
     }
-    EXPECT_EQ(check("PLZ_1", "1234x").second, "Das Feld '$F$' darf nur Ziffern enthalten.");
-    EXPECT_THAT(check("Zeitraum", "13").second, testing::StartsWith("Die im Feld '$F$' getätigte Eingabe ist"));
+    EXPECT_EQ(findFormalError("PLZ_1", "1234x").second, "Das Feld '$F$' darf nur Ziffern enthalten.");
+    EXPECT_THAT(findFormalError("Zeitraum", "13").second,
+                testing::StartsWith("Die im Feld '$F$' getätigte Eingabe ist"));
 }
 
 TEST(Meta2024, DisplaysThePeriodByName) {
