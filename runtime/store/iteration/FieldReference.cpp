@@ -96,10 +96,10 @@ IterationSpace FieldReference::iterationSpace(const IterationState& state) const
 }
 
 bool FieldReference::dependsOnState() const {
-    using Kind = SemanticIndexTemplate::Kind;
-    const Kind kind = semanticTemplate_.getKind();
-    const bool takesKeyFromState = kind == Kind::None && std::ranges::any_of(layers_, isChosenByKey);
-    return useEnclosingState_ || kind == Kind::Reference || takesKeyFromState || takesIndexFromState(usbLayer_) ||
+    const bool takesKeyFromField = semanticTemplate_.getKind() == SemanticIndexTemplate::Kind::Reference;
+    const bool takesKeyFromState =
+        semanticTemplate_.resolve({}).isNone() && std::ranges::any_of(layers_, isChosenByKey);
+    return useEnclosingState_ || takesKeyFromField || takesKeyFromState || takesIndexFromState(usbLayer_) ||
            std::ranges::any_of(layers_, takesIndexFromState);
 }
 

@@ -18,6 +18,7 @@ struct LayerSpec {
 
     constexpr bool isRange() const { return from != to; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the implicit comparison with 0 for a null pointer.
     friend constexpr auto operator<=>(const LayerSpec&, const LayerSpec&) = default;
 };
 

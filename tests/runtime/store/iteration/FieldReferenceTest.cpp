@@ -66,6 +66,12 @@ TEST(FieldReferenceTest, ResolvesToOneOccurrenceAndKnowsWhetherTheStateMatters) 
         EXPECT_EQ(reference.getFixedIdentifier() != nullptr, test.isFixed);
     }
     EXPECT_TRUE(SemanticIndexTemplate::parse("Code@-2@1@1").resolve({}).isNone());
+
+    const auto literalWithoutKey = FieldReferenceBuilder()
+                                       .assign(FieldReference::parse("F@-2@-4@1"))
+                                       .setSemanticTemplate(SemanticIndexTemplate(SemanticIndexSpec()))
+                                       .build();
+    EXPECT_EQ(literalWithoutKey.resolveIdentifier(state).getSemanticIndexSpec(), key("K"));
 }
 
 TEST(FieldReferenceTest, RefusesToResolveRangesAndMissingIndices) {
