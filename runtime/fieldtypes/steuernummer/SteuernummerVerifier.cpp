@@ -22,7 +22,7 @@ constexpr std::size_t kBezirkStart = 5;
 constexpr int kNoNumber = -1;
 
 bool hasInternalForm(std::string_view wert, SteuernummerArt art) {
-    return wert.size() == kLength && isAllDigits(wert) &&
+    return hasDigits(wert, kLength) &&
            (art == SteuernummerArt::Bund ? wert.starts_with("91160") : wert[kFinanzamtLength] == '0');
 }
 
@@ -75,7 +75,7 @@ const CompiledPattern* findFormatPattern(int bundesland, const IDefdatenSteuernu
 
 std::optional<std::string> parseDisplayForm(std::string_view wert, std::string_view bundeslandText,
                                             const IDefdatenSteuernummer& defdaten) {
-    if (bundeslandText.size() != kBundeslandLength || !isAllDigits(bundeslandText)) {
+    if (!hasDigits(bundeslandText, kBundeslandLength)) {
         return std::nullopt;
     }
     const int bundesland = digitsValue(bundeslandText);
