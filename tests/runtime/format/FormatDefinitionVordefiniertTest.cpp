@@ -19,6 +19,23 @@ TEST_F(FormatDefinitionVordefiniertTest, AVerifiersFaultIsReportedUnderTheTypesK
     EXPECT_EQ(format.checkValue("9181081508156", &defdaten), FormalResult::Invalid);
 }
 
+TEST_F(FormatDefinitionVordefiniertTest, AValidEMailAddressIsHeldToTheLengths) {
+    const FormatDefinitionVordefiniert format(7, 8, "EMail");
+    EXPECT_EQ(errorKey(format, "a@b.de"), "stringZuKurz");
+    EXPECT_EQ(errorKey(format, "aa@b.de"), "");
+    EXPECT_EQ(errorKey(format, "aaa@b.de"), "");
+    EXPECT_EQ(errorKey(format, "aaaa@b.de"), "stringZuLang");
+    EXPECT_EQ(errorKey(format, "aaaa@b.invalidtld"), "ungueltigeEmail");
+}
+
+TEST_F(FormatDefinitionVordefiniertTest, ATestIdentificationNumberIsReportedButTolerated) {
+    const FormatDefinitionVordefiniert format(11, 11, "IDNr");
+    EXPECT_EQ(error(format, "01234567812"),
+              "testIDNummer: Feld '$F$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen.");
+    EXPECT_EQ(format.validate(kontext("01234567812", darstellung()), model.view()), FormalResult::Tolerated);
+    EXPECT_EQ(format.validate(kontext("01234567813", darstellung()), model.view()), FormalResult::Invalid);
+}
+
 TEST_F(FormatDefinitionVordefiniertTest, TheDisplayFormOfATaxNumberCountsOnlyOnRequest) {
     const FormatDefinitionVordefiniert format(13, 13, "Steuernummer");
     EXPECT_EQ(errorKey(format, "181/815/08155@91"), "ungueltigeSteuernummer");
@@ -31,7 +48,8 @@ TEST_F(FormatDefinitionVordefiniertTest, TheDisplayFormOfATaxNumberCountsOnlyOnR
     EXPECT_EQ(toInternal(format, "181/815/08155@91"), "9181081508155");
 
     EXPECT_EQ(toInternal(format, "x@91"), "x@91");
-    EXPECT_EQ(error(format, "x@91"), "ungueltigeSteuernummer: Feld '$F$': Sie haben eine ungültige Steuernummer angegeben.");
+    EXPECT_EQ(error(format, "x@91"),
+              "ungueltigeSteuernummer: Feld '$F$': Sie haben eine ungültige Steuernummer angegeben.");
 }
 
 TEST_F(FormatDefinitionVordefiniertTest, EmptyValuesAndOtherTypesAreNotConverted) {
