@@ -1,0 +1,17 @@
+#pragma once
+
+#include "comp/veskqov2/steps/IProcessingStep.h"
+
+namespace vesk::qov2 {
+
+/// Stops a request that is going to be printed to files when one of them cannot be written, before any work is spent
+/// on it. An existing file stays as it is; a missing one is created and removed again.
+///
+/// Belongs behind `CheckNutzdatenTickets`, since the tickets enter the file names.
+class CheckPrintWriteAccess final : public IProcessingStep {
+public:
+    int run(iface::IDataProcessingRequest& request, const StepContext& context,
+            iface::IResultCollector& results) override;
+};
+
+}  // namespace vesk::qov2
