@@ -1,0 +1,59 @@
+#include "comp/veskqov2/data/QOVDaten.h"
+
+#include "comp/veskqov2/logging/Log.h"
+
+namespace vesk::qov2 {
+namespace {
+
+std::string joinIndices(const rt::Indices& indices) {
+    std::string text;
+    for (const std::int32_t index : indices) {
+        text.append(text.empty() ? "" : ", ").append(std::to_string(index));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string QOVDaten::getWert(const rt::IIdentifier* feld) const {
+    const std::string* wert = feld != nullptr ? lookUpWert(werte_, *feld) : nullptr;
+    return wert != nullptr ? *wert : std::string();
+}
+
+std::string QOVDaten::getPfad(const rt::IIdentifier* feld) const {
+    return feld != nullptr ? nutzdatenPfad_ + getIndexedPath(*feld) : std::string();
+}
+
+std::unique_ptr<rt::IDatenIterator> QOVDaten::createIterator() const {
+    return std::make_unique<QOVDatenIterator>(werte_);
+}
+
+void QOVDaten::addWert(const rt::IIdentifier& feld, std::string wert) {
+    assignWert(werte_, feld, std::move(wert));
+}
+
+std::unique_ptr<iface::IPrintDatenIterator> QOVDaten::createPrintIterator() const {
+    return std::make_unique<QOVDatenIterator>(werte_);
+}
+
+void QOVDaten::dump() const {
+    if (!isLogEnabled(LogLevel::Debug)) {
+        return;
+    }
+    logDebug("QOVDaten  Nutzdaten mit ", werte_.size(), " Feldern.");
+    for (const auto& entry : werte_) {
+        const QOVIdentifier& feld = entry.first;
+        logDebug("QOVDaten  ", feld.getName(), " (", joinIndices(feld.getIndices()), "), Usb: ", feld.getUsb(),
+                 ", Index Lieferung: ", feld.getIndexLieferung());
+    }
+}
+
+bool QOVDaten::hasWert(const rt::IIdentifier& feld) const {
+    return lookUpWert(werte_, feld) != nullptr;
+}
+
+bool QOVDaten::insertWert(const rt::IIdentifier& feld, std::string wert) {
+    return werte_.try_emplace(QOVIdentifier(feld), std::move(wert)).second;
+}
+
+}  // namespace vesk::qov2

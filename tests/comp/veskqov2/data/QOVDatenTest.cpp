@@ -1,0 +1,115 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "comp/veskqov2/data/QOVDaten.h"
+#include "runtime/interfaces/data/RtExternalIdentifier.h"
+#include "tests/support/FakeHost.h"
+
+namespace vesk::qov2 {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+template <typename Iterator>
+std::vector<std::string> walk(const std::unique_ptr<Iterator>& iterator) {
+    std::vector<std::string> entries;
+    for (; iterator->hasNext(); iterator->next()) {
+        entries.push_back(iterator->getIdentifier()->getName() + "=" + iterator->getWert());
+    }
+    return entries;
+}
+
+TEST(QOVDaten, AddReplacesAValueAndInsertKeepsIt) {
+    QOVDaten block;
+    const rt::RtExternalIdentifier feld("/A/B", {1, 1}, rt::kNoUsb);
+    EXPECT_FALSE(block.hasWert(feld));
+    EXPECT_EQ(block.getWert(&feld), "");
+    EXPECT_EQ(block.getWert(nullptr), "");
+
+    EXPECT_TRUE(block.insertWert(feld, ""));
+    EXPECT_FALSE(block.insertWert(feld, "second"));
+    EXPECT_TRUE(block.hasWert(feld));
+    EXPECT_EQ(block.getWert(&feld), "");
+
+    const QOVDaten copy = block;
+    block.addWert(QOVIdentifier("/A/B", {1, 1}), "third");
+    EXPECT_EQ(block.getWert(&feld), "third");
+    EXPECT_EQ(copy.getWert(&feld), "");
+}
+
+TEST(QOVDaten, RefusesAnIdentifierWithoutIndices) {
+    QOVDaten block;
+    const rt::RtExternalIdentifier feld("/A", {}, rt::kNoUsb);
+    EXPECT_THROW(block.addWert(feld, "x"), std::invalid_argument);
+    EXPECT_THROW(block.getWert(&feld), std::invalid_argument);
+    EXPECT_THROW(block.getPfad(&feld), std::invalid_argument);
+    EXPECT_TRUE(block.getWerte().empty());
+}
+
+TEST(QOVDaten, RuntimeAndRendererWalkTheValuesInKeyOrder) {
+    QOVDaten block;
+    block.addWert(QOVIdentifier("/B", {1}, 1), "usb");
+    block.addWert(QOVIdentifier("/B", {2}), "second");
+    block.addWert(QOVIdentifier("/B", {1}), "first");
+    block.addWert(QOVIdentifier("/A", {3}), "a");
+    const auto inOrder = ElementsAre("/A=a", "/B=first", "/B=second", "/B=usb");
+    EXPECT_THAT(walk(block.createIterator()), inOrder);
+    EXPECT_THAT(walk(block.createPrintIterator()), inOrder);
+}
+
+TEST(QOVDaten, LocatesAnOccurrenceInTheEnvelope) {
+    const QOVDaten block("/Tolvar[1]/Nutzdaten[1]");
+    const QOVIdentifier feld("/A/B", {1, 2});
+    EXPECT_EQ(block.getPfad(&feld), "/Tolvar[1]/Nutzdaten[1]/A[1]/B[2]");
+    EXPECT_EQ(block.getPfad(nullptr), "");
+}
+
+TEST(QOVNutzdatenListe, DumpsTheOccurrencesButNoValues) {
+    test_support::FakeHost host;
+    host.request.addBlock("1").addWert(QOVIdentifier("/A/B", {1, 2}), "secret");
+    host.request.addBlock("2");
+    const auto countLine = Pair(2, "QOVNutzdatenListe  Nutzdatenliste mit 2 Nutzdatensaetzen");
+
+    host.request.blocks().dump();
+    EXPECT_THAT(host.logger.lines, ElementsAre(countLine, Pair(1, "QOVNutzdatenListe  - 1. Nutzdatensatz:"),
+                                               Pair(1, "QOVDaten  Nutzdaten mit 1 Feldern."),
+                                               Pair(1, "QOVDaten  /A/B (1, 2), Usb: -2, Index Lieferung: DEFAULT"),
+                                               Pair(1, "QOVNutzdatenListe  - 2. Nutzdatensatz:"),
+                                               Pair(1, "QOVDaten  Nutzdaten mit 0 Feldern.")));
+
+    host.logger.lines.clear();
+    host.logger.lowestLevel = 2;
+    host.request.blocks().dump();
+    EXPECT_THAT(host.logger.lines, ElementsAre(countLine));
+}
+
+TEST(QOVMunoDaten, KeepsTheLastReferenzIdOfAnOccurrence) {
+    QOVMunoDaten muno;
+    const QOVIdentifier feld("/B", {1});
+    muno.addWert(feld, "old");
+    muno.addWert(feld, "new");
+    muno.addWert(QOVIdentifier("/A", {1}), "a");
+    EXPECT_EQ(muno.getWert(&feld), "new");
+    EXPECT_EQ(muno.getWert(nullptr), "");
+    EXPECT_THAT(walk(muno.createIterator()), ElementsAre("/A=a", "/B=new"));
+}
+
+TEST(QOVMunoDaten, IsEmptyOnlyWithoutAnyOfItsThreeKindsOfId) {
+    QOVMunoDaten muno;
+    muno.addWert(QOVIdentifier("/A", {1}), "a");
+    EXPECT_FALSE(muno.isEmpty());
+    muno.clear();
+    EXPECT_TRUE(muno.isEmpty());
+
+    for (const auto set : {&QOVMunoDaten::setMunoId, &QOVMunoDaten::setVerifikationsId}) {
+        QOVMunoDaten withId;
+        (withId.*set)("id");
+        withId.clear();
+        EXPECT_FALSE(withId.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace vesk::qov2
