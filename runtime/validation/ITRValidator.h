@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <boost/any.hpp>
@@ -32,6 +33,14 @@ public:
 template <typename T>
 T getInfo(const ITRValidator& validator, MetaKey<T> key) {
     return boost::any_cast<T>(validator.getInfo(std::string(key.text)));
+}
+
+/// As `getInfo`, but empty when the validator answers nothing or another type.
+template <typename T>
+std::optional<T> findInfo(const ITRValidator& validator, MetaKey<T> key) {
+    const boost::any answer = validator.getInfo(std::string(key.text));
+    const T* value = boost::any_cast<T>(&answer);
+    return value != nullptr ? std::optional<T>(*value) : std::nullopt;
 }
 
 }  // namespace tolvarrules_54_0

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "util/EmbeddedFile.h"
+
+namespace vesk::ustva {
+
+/// The schemas of the folder resources/, which the build embeds.
+std::span<const util::EmbeddedFile> getSchemas();
+
+}  // namespace vesk::ustva
