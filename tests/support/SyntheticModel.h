@@ -76,6 +76,7 @@ inline constexpr FormatDeskriptorDatumBereich kSeason{
 inline constexpr FormatDeskriptorJa kJa{.wahrWert = "X"};
 inline constexpr FormatDeskriptorJaNein kJaNein{.wahrWert = "1", .falschWert = "2"};
 inline constexpr FormatDeskriptorVordefiniert kTaxNumber{.minLaenge = 13, .maxLaenge = 13, .typName = "Steuernummer"};
+inline constexpr FormatDeskriptorVordefiniert kIdNr{.minLaenge = 11, .maxLaenge = 11, .typName = "IDNr"};
 
 inline constexpr std::string_view kKindValues[] = {"A", "B", "C"};
 inline constexpr std::string_view kKindTexts[] = {"Arbeit", "Bau", "Chemie"};

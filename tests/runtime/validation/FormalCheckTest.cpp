@@ -1,8 +1,7 @@
-#include "runtime/validation/FormalCheck.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/validation/FormalCheck.h"
 #include "tests/support/CheckedBlock.h"
 
 namespace tolvarrules_54_0 {
@@ -39,13 +38,18 @@ TEST(FormalCheckTest, AnOccurrenceOutsideTheModelsBoundsIsReportedAndNeverReache
         bool logged;
         const char* textPart = "";
     } cases[] = {
-        {{"Alter", "", {0, 9}}, "falscheAnzahlIndices", true, "'/Akte/Kind/Alter' wurden 2 Indices spezifiziert, aber 3 "},
+        {{"Alter", "", {0, 9}},
+         "falscheAnzahlIndices",
+         true,
+         "'/Akte/Kind/Alter' wurden 2 Indices spezifiziert, aber 3 "},
         {{"Alter", "", {0, 0, 0}}, "zuKleineLfdNummer", false},
         {{"Alter", "", {2, 1, 0}}, "zuKleineZeile", false},
         {{"Menge", "", {1, 1, -3, 0}}, "zuKleineKontextnummer", false, "'/Akte/Posten/Teil' wurde mit -3 "},
         {{"Alter", "", {2, 6, 2}}, "zuGrosseLfdNummer", true},
         {{"Text", "", {1, 3, 3}}, "zuGrosseZeile", true},
-        {{"Alter", "", {1, 6, 2}}, "zuGrosseKontextnummer", true,
+        {{"Alter", "", {1, 6, 2}},
+         "zuGrosseKontextnummer",
+         true,
          "'/Akte/Kind' wurde mit 6 spezifiziert, es sind aber maximal 5 erlaubt."},
         {{"/Akte/Kind", "X", {1, 6}}, "zuGrosseZeile", true},
         {{"Name", "", {1, 1}, 1}, "usbAngegebenBeiMaxUsbNull", true},
@@ -132,6 +136,21 @@ TEST(FormalCheckTest, AcceptedValuesAreStoredAsDeliveredAndConverted) {
     EXPECT_EQ(block.store().getWert(at("Betrag_0")), "1.50");
     EXPECT_EQ(block.store().getOriginalWert(at("Name")), "a\nb\rc");
     EXPECT_EQ(block.store().getOriginalWert(at("Notiz")), "X");
+}
+
+TEST(FormalCheckTest, ATestIdentificationNumberIsReportedYetStoredAndCountedApart) {
+    SyntheticTables tables;
+    tables.feld("Name").format = &test_support::synthetic::kIdNr;
+    // The empty value is a real error and must not count as tolerated.
+    const std::vector<Value> values = {{"Code", ""}, {"Name", "01234567812"}};
+    EXPECT_THAT(keysOf(CheckedBlock(values, tables)), ElementsAre("feldLeer", "testIDNummer"));
+
+    for (const Regelart regelart : {Regelart::All, Regelart::Hints}) {
+        CheckedBlock block(values, tables, {.regelart = regelart});
+        EXPECT_EQ(block.command().getTolerierteFehler(), 1);
+        EXPECT_EQ(block.store().getWert(at("Name")), "01234567812");
+        EXPECT_FALSE(block.store().isFaulty(at("Name"), false));
+    }
 }
 
 TEST(FormalCheckTest, OnlyTheDisplayTextOfAClosedEnumerationMayHoldAnyCharacter) {

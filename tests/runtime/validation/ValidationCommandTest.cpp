@@ -1,8 +1,7 @@
-#include "runtime/validation/ValidationCommand.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/validation/ValidationCommand.h"
 #include "tests/support/CheckedBlock.h"
 
 namespace tolvarrules_54_0 {
@@ -72,6 +71,19 @@ TEST_F(ValidationCommandTest, ErrorsOfEarlierStepsCountAsFormalErrors) {
     ergebnis.addFehler("Kopf", "1", RtExternalIdentifier("", {}, kNoUsb), "Fehler");
     execute("Meier", {.pruefmodus = Pruefmodus::RulesIfFormallyValid});
     EXPECT_THAT(logger.lines, testing::IsEmpty());
+}
+
+TEST_F(ValidationCommandTest, AToleratedErrorDoesNotStopTheRules) {
+    test_support::SyntheticTables tables;
+    tables.feld("Name").format = &test_support::synthetic::kIdNr;
+    const test_support::SyntheticModel idNrModel(tables);
+    const LoggingRules rules(logger);
+    const ValidierungsParameter parameter{.pruefmodus = Pruefmodus::RulesIfFormallyValid};
+    ValidationCommand(rules, parameter, idNrModel.view(), logger)
+        .execute(test_support::makeDaten(idNrModel, {{"Name", "01234567812"}}), {}, ergebnis);
+
+    EXPECT_EQ(ergebnis.getAnzahlFehler(), 1);
+    EXPECT_THAT(logger.lines, testing::Contains("warn: check"));
 }
 
 TEST_F(ValidationCommandTest, TheLogShowsBothPhases) {
