@@ -47,6 +47,8 @@ public:
     const WerteMap& getWerte() const { return werte_; }
     /// Replaces all values, which invalidates the block's iterators and the identifiers that they handed out.
     void setWerte(WerteMap werte) { werte_ = std::move(werte); }
+    /// Lets the identifiers share their memory with the equal ones of other blocks. Invalidates as `setWerte` does.
+    void shareIdentifiers(IdentifierPool& pool) { shareKeys(werte_, pool); }
 
     const QOVMunoDaten& getMunoDaten() const { return munoDaten_; }
     void setMunoDaten(const QOVMunoDaten& munoDaten) { munoDaten_ = munoDaten; }

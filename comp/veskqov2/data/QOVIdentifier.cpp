@@ -21,7 +21,7 @@ std::string describeMetaInformation(std::string_view feld) {
 }  // namespace
 
 QOVIdentifier::QOVIdentifier(std::string path, rt::Indices indices, std::int32_t usb)
-    : path_(std::move(path)), indices_(std::move(indices)), usb_(usb) {
+    : parts_(std::make_shared<Parts>(Parts{std::move(path), std::move(indices), usb})) {
     requireIndices(*this);
 }
 
@@ -42,7 +42,7 @@ bool QOVIdentifier::operator<(const rt::IIdentifier& other) const {
 }
 
 bool QOVIdentifier::equals(const rt::IIdentifier& other) const {
-    return path_ == other.getName() && indices_ == other.getIndices() && usb_ == other.getUsb();
+    return getName() == other.getName() && getIndices() == other.getIndices() && getUsb() == other.getUsb();
 }
 
 void requireIndices(const rt::IIdentifier& identifier) {

@@ -16,15 +16,16 @@ class IMetaDatenartVZApp;
 namespace vesk::qov2 {
 
 /// Names one occurrence of a field, for the rule runtime and for the host's renderer alike. A value that never
-/// changes, with at least one index: the constructors throw `std::invalid_argument` otherwise.
+/// changes, with at least one index: the constructors throw `std::invalid_argument` otherwise. Copies share their
+/// memory; an identifier that was moved from may only be assigned to.
 class QOVIdentifier final : public rt::IIdentifier, public iface::IPrintIdentifier {
 public:
     QOVIdentifier(std::string path, rt::Indices indices, std::int32_t usb = rt::kNoUsb);
     explicit QOVIdentifier(const rt::IIdentifier& other);
 
-    const std::string& getName() const override { return path_; }
-    const rt::Indices& getIndices() const override { return indices_; }
-    std::int32_t getUsb() const override { return usb_; }
+    const std::string& getName() const override { return parts_->path; }
+    const rt::Indices& getIndices() const override { return parts_->indices; }
+    std::int32_t getUsb() const override { return parts_->usb; }
     std::unique_ptr<rt::IIdentifier> clone() const override;
     /// Always "DEFAULT".
     const std::string& getIndexLieferung() const override;
@@ -34,9 +35,13 @@ public:
     bool equals(const rt::IIdentifier& other) const;
 
 private:
-    std::string path_;
-    rt::Indices indices_;
-    std::int32_t usb_;
+    struct Parts {
+        std::string path;
+        rt::Indices indices;
+        std::int32_t usb;
+    };
+
+    std::shared_ptr<const Parts> parts_;
 };
 
 /// The order of `QOVIdentifier::operator<` over any identifiers, so that a map is searched without copying the key.

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "comp/veskqov2/data/QOVDaten.h"
@@ -13,7 +12,8 @@ namespace vesk::qov2 {
 /// Owns the blocks of one request, in the order of the envelope. Used by one thread at a time.
 class QOVNutzdatenListe final : public iface::INutzdaten {
 public:
-    void add(std::unique_ptr<QOVDaten> block) { blocks_.push_back(std::move(block)); }
+    /// Appends a block, which must not be null. Iterators that it has handed out become invalid.
+    void add(std::unique_ptr<QOVDaten> block);
 
     std::size_t size() const { return blocks_.size(); }
     bool empty() const { return blocks_.empty(); }
@@ -25,6 +25,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<QOVDaten>> blocks_;
+    /// Blocks mostly have the same fields, and an identifier takes more memory than its value.
+    IdentifierPool identifiers_;
 };
 
 }  // namespace vesk::qov2

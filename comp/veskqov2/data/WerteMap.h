@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "comp/veskqov2/data/QOVIdentifier.h"
@@ -10,7 +11,12 @@ namespace vesk::qov2 {
 /// One text per field occurrence.
 using WerteMap = std::map<QOVIdentifier, std::string, IdentifierOrder>;
 
-// Both functions throw `std::invalid_argument` for an identifier without any index.
+using IdentifierPool = std::set<QOVIdentifier, IdentifierOrder>;
+
+/// Swaps each key for the equal one of `pool`, which gains those that it lacks. Invalidates the iterators of `werte`.
+void shareKeys(WerteMap& werte, IdentifierPool& pool);
+
+// The next two throw `std::invalid_argument` for an identifier without any index.
 
 /// The text of an occurrence; null when there is none.
 const std::string* lookUpWert(const WerteMap& werte, const rt::IIdentifier& feld);

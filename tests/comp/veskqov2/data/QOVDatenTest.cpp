@@ -66,6 +66,19 @@ TEST(QOVDaten, LocatesAnOccurrenceInTheEnvelope) {
     EXPECT_EQ(block.getPfad(nullptr), "");
 }
 
+TEST(QOVNutzdatenListe, BlocksShareIdentifiersButNotValues) {
+    QOVNutzdatenListe blocks;
+    for (const std::string wert : {"1", "2"}) {
+        auto block = std::make_unique<QOVDaten>();
+        block->addWert(QOVIdentifier("/A", {1}), wert);
+        block->addWert(QOVIdentifier("/B" + wert, {1}), "b");
+        blocks.add(std::move(block));
+    }
+    EXPECT_THAT(walk(blocks.at(0).createIterator()), ElementsAre("/A=1", "/B1=b"));
+    EXPECT_THAT(walk(blocks.at(1).createIterator()), ElementsAre("/A=2", "/B2=b"));
+    EXPECT_EQ(&blocks.at(0).getWerte().begin()->first.getName(), &blocks.at(1).getWerte().begin()->first.getName());
+}
+
 TEST(QOVNutzdatenListe, DumpsTheOccurrencesButNoValues) {
     test_support::FakeHost host;
     host.request.addBlock("1").addWert(QOVIdentifier("/A/B", {1, 2}), "secret");
