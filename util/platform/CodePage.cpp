@@ -15,6 +15,10 @@ using Utf16 = utf::utf_traits<char16_t>;
 
 }  // namespace
 
+std::string_view fileCodePageName() {
+    return "ANSI";
+}
+
 FileCodePageText toFileCodePage(std::u16string_view text) {
     FileCodePageText result;
     for (auto position = text.begin(); position != text.end();) {
@@ -33,6 +37,10 @@ FileCodePageText toFileCodePage(std::u16string_view text) {
 }
 
 std::u16string fromFileCodePage(std::string_view text) {
+    return fromUtf8(text);
+}
+
+std::u16string fromUtf8(std::string_view text) {
     std::u16string result;
     for (auto position = text.begin(); position != text.end();) {
         const utf::code_point codePoint = Utf8::decode(position, text.end());

@@ -11,6 +11,12 @@ struct FileCodePageText {
     bool hasReplacements = false;
 };
 
+/// Which of the system's two code pages its file functions use: "ANSI" or "OEM". POSIX has only the first.
+std::string_view fileCodePageName();
+
+/// Throws `std::system_error` for a text that is not UTF-8.
+std::u16string fromUtf8(std::string_view text);
+
 /// Every character that the code page lacks becomes "_". Throws `std::system_error` when the system cannot convert.
 FileCodePageText toFileCodePage(std::u16string_view text);
 

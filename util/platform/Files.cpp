@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vesk::util::platform {
 namespace {
@@ -51,6 +54,18 @@ std::string fullPath(const std::string& nativePath) {
         throw std::system_error(ENAMETOOLONG, std::generic_category());
     }
     return path;
+}
+
+bool canOpenExclusively(const std::string& nativePath) {
+    const int file = ::open(nativePath.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    const bool locked = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+    // Closing alone would keep the lock alive in a process that another thread has just forked.
+    ::flock(file, LOCK_UN);
+    ::close(file);
+    return locked;
 }
 
 std::string currentDirectory() {

@@ -24,6 +24,10 @@ FileType fileType(const std::string& nativePath);
 /// The absolute form without "." and "..". It is derived from the text, so the entry need not exist.
 std::string fullPath(const std::string& nativePath);
 
+/// Whether an existing file can be opened for reading and writing while nobody else holds a lock on it. Does not wait,
+/// does not throw and leaves the file as it is.
+bool canOpenExclusively(const std::string& nativePath);
+
 std::string currentDirectory();
 
 /// Ends with a separator.
