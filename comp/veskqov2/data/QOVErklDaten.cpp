@@ -1,7 +1,6 @@
 #include "comp/veskqov2/data/QOVErklDaten.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "comp/veskqov2/logging/Log.h"
 
@@ -17,7 +16,7 @@ std::string QOVErklDaten::getPfad(const rt::IIdentifier* feld) const {
         getFeldName(*feld) + '/' + std::to_string(indices.front()) + '.' + std::to_string(indices.back());
     if (const std::int32_t usb = feld->getUsb(); usb != rt::kNoUsb) {
         pfad += '@';
-        pfad += std::to_string(usb == std::numeric_limits<std::int32_t>::min() ? rt::kNoUsb : usb);
+        pfad += getUsbText(usb);
     }
     return pfad;
 }

@@ -1,5 +1,6 @@
 #include "comp/veskqov2/data/QOVIdentifier.h"
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -82,6 +83,10 @@ std::string getIndexedPath(const rt::IIdentifier& identifier) {
         start = end;
     }
     return result;
+}
+
+std::string getUsbText(std::int32_t usb) {
+    return std::to_string(usb == std::numeric_limits<std::int32_t>::min() ? rt::kNoUsb : usb);
 }
 
 std::string getPfadName(std::string_view feld, const rt::IMetaDatenartVZApp& model) {

@@ -74,6 +74,9 @@ std::string getRootElementName(const rt::IIdentifier& identifier);
 /// without '/'.
 std::string getIndexedPath(const rt::IIdentifier& identifier);
 
+/// A usb number in decimal; the smallest possible one is shown like `rt::kNoUsb`.
+std::string getUsbText(std::int32_t usb);
+
 /// The path of the field with this name. Throws `std::runtime_error` when the model cannot tell.
 std::string getPfadName(std::string_view feld, const rt::IMetaDatenartVZApp& model);
 
