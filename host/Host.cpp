@@ -1,0 +1,101 @@
+#include "host/Host.h"
+
+#include <exception>
+#include <filesystem>
+#include <utility>
+
+#include "host/LoadedPlugin.h"
+#include "host/Schemas.h"
+#include "host/defdaten/Defdaten.h"
+#include "host/objects/Request.h"
+#include "host/objects/ResultCollector.h"
+#include "host/objects/ThreadLogger.h"
+#include "util/ResultCode.h"
+#include "util/platform/Process.h"
+
+namespace vesk::host {
+namespace {
+
+constexpr char kPluginFileName[] = "pvoxUStVA_2024.so";
+
+/// The service can only be asked by key.
+constexpr const char* kPropertyKeys[] = {
+    "verfahren",     "datenArt",        "allowNonAuthenticatedTransmission", "allowAuthenticatedTransmission",
+    "allowPrinting", "validateXmlFull", "allowMultipleData",                 "isBetaVersion",
+    "validReceiver",
+};
+
+/// Runs `operation`, which fills the value and gives the code, with the environment's log.
+template <typename Value, typename Operation>
+Answer<Value> callPlugin(const Environment& environment, Operation operation) {
+    ThreadLogger logger(environment);
+    Answer<Value> answer{.code = util::VESK_GLOBAL_UNKNOWN};
+    try {
+        answer.code = operation(answer.value);
+    } catch (const std::exception& error) {
+        logger.log(iface::LogLevel::Error, std::string("Unbehandelte Ausnahme: ") + error.what());
+    } catch (...) {
+        logger.log(iface::LogLevel::Error, "Unbehandelte Ausnahme unbekannten Typs");
+    }
+    return answer;
+}
+
+}  // namespace
+
+std::string Host::getDefaultPluginPath() {
+    return std::filesystem::path(util::platform::modulePath(kPluginFileName)).replace_filename(kPluginFileName);
+}
+
+Host::Host(const std::string& pluginPath) : plugin_(std::make_unique<LoadedPlugin>(pluginPath)) {}
+
+Host::~Host() = default;
+
+const PluginDescription& Host::getDescription() const {
+    return plugin_->getDescription();
+}
+
+Answer<CheckReport> Host::check(std::string envelope, const RequestOptions& options,
+                                const Environment& environment) const {
+    return callPlugin<CheckReport>(environment, [&](CheckReport& report) {
+        const auto service = plugin_->createService<iface::ITolvarDataProcessingService>(
+            iface::ServiceId::DataProcessing, environment.settings);
+        Request request(std::move(envelope), options, report);
+        if (const int code = service->read(request); code != util::VESK_OK) {
+            return code;
+        }
+        const Defdaten defdaten;
+        ResultCollector results(report.findings);
+        return service->process(request, &defdaten, results);
+    });
+}
+
+Answer<iface::PropertyList> Host::getProperties(const Environment& environment) const {
+    return callPlugin<iface::PropertyList>(environment, [&](iface::PropertyList& properties) {
+        const auto service = plugin_->createService<iface::IProcessingInfoService>(iface::ServiceId::ProcessingInfo,
+                                                                                   environment.settings);
+        for (const char* key : kPropertyKeys) {
+            if (std::string value; service->getProperty(key, value)) {
+                properties.emplace_back(key, std::move(value));
+            }
+        }
+        return util::VESK_OK;
+    });
+}
+
+Answer<SchemaSet> Host::getSchemas(const Environment& environment) const {
+    return callPlugin<SchemaSet>(environment, [&](SchemaSet& set) {
+        const auto service = plugin_->createService<iface::ISchemaResolverService>(iface::ServiceId::SchemaResolver,
+                                                                                   environment.settings);
+        set = {service->getDescription(), collectSchemas(*service)};
+        return util::VESK_OK;
+    });
+}
+
+Answer<std::string> Host::getSelectList(const std::string& feld, const Environment& environment) const {
+    return callPlugin<std::string>(environment, [&](std::string& xml) {
+        return plugin_->createService<iface::ISelectListService>(iface::ServiceId::SelectList, environment.settings)
+            ->getSelectList(feld, xml);
+    });
+}
+
+}  // namespace vesk::host

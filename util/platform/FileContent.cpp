@@ -1,0 +1,119 @@
+#include "util/platform/FileContent.h"
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vesk::util::platform {
+namespace {
+
+[[noreturn]] void throwLastError(const std::string& name) {
+    throw std::system_error(errno, std::generic_category(), name);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, kReadWriteAll)) {
+        if (descriptor_ < 0) {
+            throwLastError(path);
+        }
+    }
+
+    ~OpenFile() { close(); }
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int get() const { return descriptor_; }
+    bool close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    static constexpr mode_t kReadWriteAll = 0666;
+
+    int descriptor_;
+};
+
+std::string readAll(int descriptor, const std::string& name) {
+    std::string content;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.reserve(status.st_size);
+    }
+    char buffer[64 * 1024];
+    while (const ssize_t count = ::read(descriptor, buffer, sizeof buffer)) {
+        if (count > 0) {
+            content.append(buffer, count);
+        } else if (errno != EINTR) {
+            throwLastError(name);
+        }
+    }
+    return content;
+}
+
+void writeAll(int descriptor, std::string_view content, const std::string& name) {
+    while (!content.empty()) {
+        const ssize_t count = ::write(descriptor, content.data(), content.size());
+        if (count >= 0) {
+            content.remove_prefix(count);
+        } else if (errno != EINTR) {
+            throwLastError(name);
+        }
+    }
+}
+
+}  // namespace
+
+std::string readFile(const std::string& nativePath) {
+    return readAll(OpenFile(nativePath, O_RDONLY).get(), nativePath);
+}
+
+std::string readStandardInput() {
+    return readAll(STDIN_FILENO, "standard input");
+}
+
+void writeFile(const std::string& nativePath, std::string_view content) {
+    OpenFile file(nativePath, O_WRONLY | O_CREAT | O_TRUNC);
+    writeAll(file.get(), content, nativePath);
+    // Some file systems report a full disk only now.
+    if (!file.close()) {
+        throwLastError(nativePath);
+    }
+}
+
+void writeStandardOutput(std::string_view text) {
+    writeAll(STDOUT_FILENO, text, "standard output");
+}
+
+void surviveBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void createFile(const std::string& nativePath) {
+    const OpenFile file(nativePath, O_WRONLY | O_CREAT | O_EXCL);
+}
+
+void removeFile(const std::string& nativePath) {
+    if (::unlink(nativePath.c_str()) != 0) {
+        throwLastError(nativePath);
+    }
+}
+
+void createDirectories(const std::string& nativePath) {
+    std::error_code error;
+    std::filesystem::create_directories(nativePath, error);
+    if (error) {
+        throw std::system_error(error, nativePath);
+    }
+}
+
+bool isWritable(const std::string& nativePath) {
+    return ::access(nativePath.c_str(), W_OK) == 0;
+}
+
+}  // namespace vesk::util::platform
