@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/defdaten/StateTable.h"
 #include "runtime/interfaces/data/IDefdatenSteuernummer.h"
 
 namespace test_support {
@@ -16,17 +17,11 @@ struct FakeFormatierung : tolvarrules_54_0::IFormatierung {
     int stellenUnterscheidungsnummer = 4;
     std::string trenner[4];
 
-    /// From a notation such as "0FF BBB UUUUP": F office, B district, U distinguishing number, P check digit.
-    explicit FakeFormatierung(const std::string& notation)
-        : stellenFinanzamt(std::ranges::count(notation, 'F')),
-          stellenBezirk(std::ranges::count(notation, 'B')),
-          stellenUnterscheidungsnummer(std::ranges::count(notation, 'U')) {
-        std::size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char part = "FBUP"[i];
-            trenner[i] = notation.substr(start, notation.find(part) - start);
-            start = notation.rfind(part) + 1;
-        }
+    explicit FakeFormatierung(const vesk::host::Notation& notation)
+        : stellenFinanzamt(notation.officeDigits),
+          stellenBezirk(notation.districtDigits),
+          stellenUnterscheidungsnummer(notation.distinguishingDigits) {
+        std::ranges::copy(notation.separators, trenner);
     }
 
     int getStellenBezirk() const override { return stellenBezirk; }
@@ -44,15 +39,17 @@ struct FakeVerfahren : tolvarrules_54_0::IPruefziffernverfahrenDefinition {
     std::vector<int> faktoren;
     std::vector<int> summanden;
 
-    FakeVerfahren(std::string name, std::vector<int> faktoren, std::vector<int> summanden = {})
-        : name(std::move(name)), faktoren(std::move(faktoren)), summanden(std::move(summanden)) {}
+    explicit FakeVerfahren(const vesk::host::CheckDigitProcedure& procedure)
+        : name(procedure.name),
+          faktoren(procedure.factors.begin(), procedure.factors.end()),
+          summanden(procedure.summands.begin(), procedure.summands.end()) {}
 
     const std::string& getName() const override { return name; }
     const std::vector<int>& getFaktoren() const override { return faktoren; }
     const std::vector<int>& getSummanden() const override { return summanden; }
 };
 
-/// Tax-number data of all states, open for a test to change. Every office of a known state exists, the districts 998
+/// The host's tax-number table, open for a test to change. Every office of a known state exists, the districts 998
 /// and 999 are barred, and all of Berlin has one procedure. 9181081508155 is a valid number, 181/815/08155@91 its
 /// display form.
 struct FakeDefdaten : tolvarrules_54_0::IDefdatenSteuernummer {
@@ -67,22 +64,9 @@ struct FakeDefdaten : tolvarrules_54_0::IDefdatenSteuernummer {
     tolvarrules_54_0::Negativmuster negativmuster = {{"[0-9]{5}998[0-9]{5}", ""}, {"[0-9]{5}999[0-9]{5}", ""}};
 
     FakeDefdaten() {
-        const FakeVerfahren elfer("11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2});
-        add({{91, "BY"}, {92, "BY"}, {30, "BB"}, {40, "MV"}, {10, "SL"}, {32, "SN"}, {31, "ST"}, {41, "TH"}},
-            "FFF/BBB/UUUUP", elfer);
-        const FakeVerfahren hanse("11er-Verfahren", {0, 0, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2});
-        add({{24, "HB"}}, "FF BBB UUUUP", hanse);
-        add({{22, "HH"}}, "FF/BBB/UUUUP", hanse);
-        add({{23, "NI"}}, "FF/BBB/UUUUP", {"11er-Verfahren", {0, 0, 2, 9, 0, 8, 7, 6, 5, 4, 3, 2}});
-        add({{11, "BE"}}, "FF/BBB/UUUUP", {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 8, 4, 3, 2}});
-        const FakeVerfahren zweier("2er-Verfahren", {0, 0, 512, 256, 0, 128, 64, 32, 16, 8, 4, 2},
-                                   {0, 0, 9, 8, 0, 7, 6, 5, 4, 3, 2, 1});
-        add({{28, "BW"}}, "FFBBB/UUUUP", zweier);
-        add({{26, "HE"}}, "0FF BBB UUUUP", zweier);
-        add({{21, "SH"}}, "FF/BBB/UUUUP", zweier);
-        add({{27, "RP"}}, "FF/BBB/UUUUP", {"modifiziertes 11er-Verfahren", {0, 0, 1, 2, 0, 1, 2, 1, 2, 1, 2, 1}});
-        add({{51, "NW"}, {52, "NW"}, {53, "NW"}}, "FFF/BBBB/UUUP",
-            {"11er-Verfahren-NRW", {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1}});
+        for (const vesk::host::State& state : vesk::host::kStates) {
+            laender.emplace(state.prefix, Land{std::string(state.code), FakeFormatierung(state.notation), FakeVerfahren(state.procedure)});
+        }
     }
 
     const FakeFormatierung& getFormatierung(int bundesland) const override { return land(bundesland).formatierung; }
@@ -98,12 +82,6 @@ struct FakeDefdaten : tolvarrules_54_0::IDefdatenSteuernummer {
     bool isFinanzamtFuerAktenzeichen(int finanzamt) const override { return isFinanzamtsnummerGueltig(finanzamt); }
 
 private:
-    void add(const std::map<int, std::string>& states, const std::string& notation, const FakeVerfahren& verfahren) {
-        for (const auto& [number, kuerzel] : states) {
-            laender.emplace(number, Land{kuerzel, FakeFormatierung(notation), verfahren});
-        }
-    }
-
     const Land& land(int bundesland) const {
         const auto found = laender.find(bundesland);
         if (found == laender.end()) {

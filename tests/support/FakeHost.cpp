@@ -1,5 +1,6 @@
 #include "tests/support/FakeHost.h"
 
+#include "host/objects/ResultEntry.h"
 #include "util/ResultCode.h"
 
 namespace test_support {
@@ -40,24 +41,6 @@ struct FakeProgress : iface::IProgress {
     void report(iface::ProgressPhase phase, int current, int total) override {
         currentHost->progress.push_back({static_cast<int>(phase), current, total});
     }
-};
-
-struct FakeResultEntry : iface::IResultEntry {
-    iface::ResultValues values;
-
-    void setNutzdatenTicket(const std::string& ticket) override { values.nutzdatenTicket = ticket; }
-    void setFeldPfad(const std::string& pfad) override { values.feldPfad = pfad; }
-    void setLastIndex(const std::string& index) override { values.lastIndex = index; }
-    void setFirstIndex(const std::string& index) override { values.firstIndex = index; }
-    void setVordruckZeilennummer(const std::string& zeilennummer) override {
-        values.vordruckZeilennummer = zeilennummer;
-    }
-    void setIndexfelder(const iface::Indexfelder& indexfelder) override { values.indexfelder = indexfelder; }
-    void setUsb(const std::string& usb) override { values.usb = usb; }
-    void setPrivateKennnummer(const std::string& kennnummer) override { values.privateKennnummer = kennnummer; }
-    void setRegelName(const std::string& name) override { values.regelName = name; }
-    void setId(const std::string& id) override { values.id = id; }
-    void setMessage(const std::string& message) override { values.message = message; }
 };
 
 bool offers(Offer FakeHost::*kind, Offer offer) {
@@ -133,7 +116,7 @@ vesk::qov2::QOVDaten& FakeRequest::addBlock(const std::string& ticket) {
 }
 
 std::unique_ptr<iface::IResultEntry> FakeResultCollector::createEntry() {
-    return std::make_unique<FakeResultEntry>();
+    return std::make_unique<vesk::host::ResultEntry>();
 }
 
 void FakeResultCollector::addError(const std::string& ticket, int number, const std::string& text) {
@@ -141,11 +124,11 @@ void FakeResultCollector::addError(const std::string& ticket, int number, const 
 }
 
 void FakeResultCollector::addErrorEntry(const iface::IResultEntry& entry) {
-    errors.push_back(dynamic_cast<const FakeResultEntry&>(entry).values);
+    errors.push_back(dynamic_cast<const vesk::host::ResultEntry&>(entry).getValues());
 }
 
 void FakeResultCollector::addHintEntry(const iface::IResultEntry& entry) {
-    hints.push_back(dynamic_cast<const FakeResultEntry&>(entry).values);
+    hints.push_back(dynamic_cast<const vesk::host::ResultEntry&>(entry).getValues());
 }
 
 FakeHost::FakeHost() {
