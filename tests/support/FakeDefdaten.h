@@ -39,6 +39,9 @@ struct FakeVerfahren : tolvarrules_54_0::IPruefziffernverfahrenDefinition {
     std::vector<int> faktoren;
     std::vector<int> summanden;
 
+    FakeVerfahren(std::string name, std::vector<int> faktoren, std::vector<int> summanden = {})
+        : name(std::move(name)), faktoren(std::move(faktoren)), summanden(std::move(summanden)) {}
+
     explicit FakeVerfahren(const vesk::host::CheckDigitProcedure& procedure)
         : name(procedure.name),
           faktoren(procedure.factors.begin(), procedure.factors.end()),
