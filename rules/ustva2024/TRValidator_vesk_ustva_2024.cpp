@@ -1,12 +1,12 @@
 #include "rules/ustva2024/TRValidator_vesk_ustva_2024.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
 #include "rules/ustva2024/R_vesk_ustva_2024.h"
 #include "rules/ustva2024/model/Datenart.h"
 #include "rules/ustva2024/model/Meta_vesk_ustva_2024.h"
-#include "runtime/validation/ValidationCommand.h"
 
 namespace vesk_ustva_2024 {
 
@@ -16,8 +16,7 @@ void TRValidator_vesk_ustva_2024::checkAll(const IDaten& daten, const Applikatio
                                            IErgebnis& ergebnis, const ValidierungsParameter& parameter,
                                            ILogger& logger) const {
     try {
-        const IMetaDataValidierung& metaDaten = Meta_vesk_ustva_2024::getInstance().getMetaDataValidierung();
-        ValidationCommand(getRegelwerk(), parameter, metaDaten, logger).execute(daten, bedingungen, ergebnis);
+        getValidator().check(daten, bedingungen, ergebnis, parameter, logger);
     } catch (const std::exception& exception) {
         if (logger.isErrorEnabled()) {
             logger.error(std::string("Unerwarteter Fehler in Validator_vesk_ustva_2024::checkAll(): ") +
@@ -33,7 +32,7 @@ void TRValidator_vesk_ustva_2024::checkAll(const IDaten& daten, const Applikatio
 }
 
 const IMetaDatenartVZApp* TRValidator_vesk_ustva_2024::getMetaDatenartVZApp() const {
-    return &Meta_vesk_ustva_2024::getInstance();
+    return &getValidator().getMetaDatenartVZApp();
 }
 
 boost::any TRValidator_vesk_ustva_2024::getInfo(const std::string& key) const {
@@ -67,9 +66,12 @@ boost::any TRValidator_vesk_ustva_2024::getInfo(const std::string& key) const {
     throw std::runtime_error("Der Schlüssel wird nicht unterstützt!");
 }
 
-const IValidatorIntern& TRValidator_vesk_ustva_2024::getRegelwerk() const {
-    std::call_once(regelwerkBuilt_, [this] { regelwerk_ = std::make_unique<const R_vesk_ustva_2024>(); });
-    return *regelwerk_;
+const DatenartValidator& TRValidator_vesk_ustva_2024::getValidator() const {
+    std::call_once(initialised_, [this] {
+        const Meta_vesk_ustva_2024& model = Meta_vesk_ustva_2024::getInstance();
+        validator_.emplace(model, model.getMetaDataValidierung(), std::make_unique<const R_vesk_ustva_2024>());
+    });
+    return *validator_;
 }
 
 const TRValidator_vesk_ustva_2024* ErzeugeTRValidator_vesk_ustva_2024() {

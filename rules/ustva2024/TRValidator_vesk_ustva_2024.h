@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "runtime/validation/DatenartValidator.h"
 #include "runtime/validation/ITRValidator.h"
-#include "runtime/validation/IValidatorIntern.h"
 
 namespace vesk_ustva_2024 {
 
@@ -22,10 +22,10 @@ public:
     boost::any getInfo(const std::string& key) const override;
 
 private:
-    const tolvarrules_54_0::IValidatorIntern& getRegelwerk() const;
+    const tolvarrules_54_0::DatenartValidator& getValidator() const;
 
-    mutable std::once_flag regelwerkBuilt_;
-    mutable std::unique_ptr<const tolvarrules_54_0::IValidatorIntern> regelwerk_;
+    mutable std::once_flag initialised_;
+    mutable std::optional<tolvarrules_54_0::DatenartValidator> validator_;
 };
 
 /// A new validator, which the caller hands back to `ReleaseTRValidator_vesk_ustva_2024`; null without memory.

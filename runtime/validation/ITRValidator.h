@@ -23,7 +23,7 @@ public:
     /// An exception of the run is logged and passed on; what was reported before it stays.
     virtual void checkAll(const IDaten& daten, const Applikationsbedingungen& bedingungen, IErgebnis& ergebnis,
                           const ValidierungsParameter& parameter, ILogger& logger) const = 0;
-    /// Never null. The model lives until the library is unloaded.
+    /// Never null. The model lives at least as long as the validator.
     virtual const IMetaDatenartVZApp* getMetaDatenartVZApp() const = 0;
     /// A fixed value that describes the data kind. Throws `std::runtime_error` for an unknown key.
     virtual boost::any getInfo(const std::string& key) const = 0;

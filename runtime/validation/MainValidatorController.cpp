@@ -44,7 +44,7 @@ void MainValidatorController::ruleChecked(std::string_view text) const {
 
 void MainValidatorController::reportError(std::string_view feldId, const IterationState& state,
                                           std::string_view errorId, std::string_view message) {
-    const MessageResolver resolver(getStore(), getParameter(), state, externeUsb_);
+    const MessageResolver resolver(getValueStore(), getParameter(), state, externeUsb_);
     insertResult(feldId, state, errorId, resolver.resolveMessage(message));
 }
 
@@ -58,18 +58,18 @@ void MainValidatorController::reportEvaluationError(std::string_view feldId, con
 void MainValidatorController::insertResult(std::string_view feldId, const IterationState& state,
                                            std::string_view errorId, const std::string& text) {
     const RtExternalIdentifier feld =
-        toReportedIdentifier(getStore(), identifierFromState(std::string(feldId), state), externeUsb_);
+        toReportedIdentifier(getValueStore(), identifierFromState(std::string(feldId), state), externeUsb_);
     const Insertion insertion = insertionOf(ergebnisArt_);
     if (getLogger().isDebugEnabled()) {
         getLogger().debug(insertion.logLine);
     }
     (getErgebnis().*insertion.add)(std::string(regelPfad_), std::string(errorId), feld, text);
-    getLogger().ruleFires(regelPfad_, feld, *getStore().getDaten());
+    getLogger().ruleFires(regelPfad_, feld, *getValueStore().getDaten());
 }
 
 void MainValidatorController::reportFormalError(std::string_view feldId, const IterationState& state,
                                                 std::string_view errorId, FormalErrorId textId) {
-    RtValueStore& store = getStore();
+    RtValueStore& store = getValueStore();
     const RtInternalIdentifier identifier = identifierFromState(std::string(feldId), state);
     const RtExternalIdentifier feld = store.toExternalIdentifier(identifier);
     const std::string& wert = store.getOriginalWert(identifier);
@@ -84,7 +84,7 @@ void MainValidatorController::reportFormalError(std::string_view feldId, const I
 
 ValidType MainValidatorController::evaluateApplikationsbedingung(const std::string& name,
                                                                  const RtInternalIdentifier& identifier) const {
-    const RtValueStore& store = getStore();
+    const RtValueStore& store = getValueStore();
     const RtExternalIdentifier feld = store.toExternalIdentifier(identifier);
     const IApplikationsBed* bedingung = store.findApplikationsbedingung(name);
     if (bedingung == nullptr) {

@@ -23,6 +23,7 @@ public:
 
     boost::posix_time::ptime getStart() const { return start_; }
     boost::posix_time::ptime getEnd() const { return end_; }
+    QOVDateRange asUnknown() const { return {start_, end_, true, invalid_}; }
 
     /// Whether the bounds and the state are equal.
     bool operator==(const QOVDateRange& other) const {

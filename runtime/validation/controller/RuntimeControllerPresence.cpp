@@ -1,23 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/validation/InstanceWalk.h"
 #include "runtime/validation/RuntimeController.h"
+#include "runtime/validation/controller/InstanceWalk.h"
 
 namespace tolvarrules_54_0 {
-namespace {
-
-/// Whether a filter chooses among the instances that a predicate sees of this reference.
-bool isFilteredRange(const FieldReference& reference) {
-    return reference.isRepeatable() && reference.getFilter() != nullptr;
-}
-
-/// For a condition that rests on an absence, which complete data could always reverse.
-ValidType uncertainIf(bool condition) {
-    return satisfiedIf(condition, true);
-}
-
-}  // namespace
 
 bool RuntimeController::isPresent(const RtInternalIdentifier& identifier) const {
     return instanceState(identifier, false) == InstanceState::Present;
@@ -71,6 +58,48 @@ ValidType RuntimeController::partiallyPresent(const IterationState& state, Field
     return uncertainIf(holds(anyPresent(state, references)) && holds(anyEmpty(state, references)));
 }
 
+bool RuntimeController::nonePresent(const IterationState& state, FieldReferences references) const {
+    const auto present = [this](const auto& instance) { return isPresent(instance); };
+    return std::ranges::none_of(references, [&](const FieldReference& reference) {
+        return findInstance(state, reference, Walk::Limited, present);
+    });
+}
+
+ValidType RuntimeController::morePresentThanOne(const IterationState& state, FieldReferences references) const {
+    int count = 0;
+    bool filtered = false;
+    for (const FieldReference& reference : references) {
+        const auto isSecond = [&](const RtInternalIdentifier& instance) {
+            if (!isPresent(instance)) {
+                return false;
+            }
+            filtered = filtered || hasFilter(reference);
+            return ++count > 1;
+        };
+        if (findInstance(state, reference, Walk::Limited, isSecond)) {
+            return satisfiedIf(true, filtered);
+        }
+    }
+    return ValidType::NotSatisfied;
+}
+
+ValidType RuntimeController::notExactlyOnePresent(const IterationState& state, FieldReferences references) const {
+    return holds(allEmpty(state, references)) ? ValidType::SatisfiedUncertain : morePresentThanOne(state, references);
+}
+
+ValidType RuntimeController::contextMissing(std::string_view group, std::int32_t index, std::int32_t usb) const {
+    return contextMissing(group, index, usb, IterationState(), FieldReference());
+}
+
+ValidType RuntimeController::contextMissing(std::string_view group, std::int32_t index, std::int32_t usb,
+                                            const IterationState& state, const FieldReference& reference) const {
+    if (holds(contextExistsAt(group, index, usb, state, reference))) {
+        return ValidType::NotSatisfied;
+    }
+    const Indices indices{resolveIndex(group, index, state, reference)};
+    return uncertainIf(isUsable(RtInternalIdentifier("/" + std::string(group), indices, usb), true));
+}
+
 QOVRationalNumber RuntimeController::countPresent(const IterationState& state, FieldReferences references) const {
     std::int64_t total = 0;
     bool filtered = false;
@@ -85,7 +114,7 @@ QOVRationalNumber RuntimeController::countPresent(const IterationState& state, F
         };
         std::int64_t declared = 1;
         bool unusable = false;
-        if (const auto* fixed = reference.getFixedIdentifier(); fixed != nullptr && reference.getFilter() == nullptr) {
+        if (const auto* fixed = reference.getFixedIdentifier(); fixed != nullptr && !hasFilter(reference)) {
             unusable = countOrStop(*fixed);
         } else {
             FieldInstanceRange range(reference, state);
@@ -96,7 +125,7 @@ QOVRationalNumber RuntimeController::countPresent(const IterationState& state, F
             return QOVRationalNumber::invalid();
         }
         total += count;
-        filtered = filtered || (count > 0 && reference.getFilter() != nullptr);
+        filtered = filtered || (count > 0 && hasFilter(reference));
         roomForMore = roomForMore || count < declared;
     }
     return QOVRationalNumber(total, {.possiblyLarger = filtered || roomForMore, .possiblySmaller = filtered});

@@ -8,6 +8,20 @@
 
 namespace tolvarrules_54_0 {
 
+inline bool hasFilter(const FieldReference& reference) {
+    return reference.getFilter() != nullptr;
+}
+
+/// Whether a filter chooses among the instances that a predicate sees of this reference.
+inline bool isFilteredRange(const FieldReference& reference) {
+    return reference.isRepeatable() && hasFilter(reference);
+}
+
+/// For a condition that rests on an absence, which complete data could always reverse.
+constexpr ValidType uncertainIf(bool condition) {
+    return satisfiedIf(condition, true);
+}
+
 /// Calls `use` with the one instance that the reference names, without a copy where the state plays no part.
 template <typename Use>
 auto withIdentifier(const IterationState& state, const FieldReference& reference, Use use) {
@@ -41,6 +55,18 @@ bool RuntimeController::findInstance(const IterationState& state, const FieldRef
     }
     FieldInstanceRange range(reference, state);
     return findInstance(range, walk, test);
+}
+
+template <typename Visit>
+bool RuntimeController::visitUsable(FieldInstanceRange& range, bool& anyAbsent, Visit visit) const {
+    return !findInstance(range, Walk::AsDeclared, [&](const RtInternalIdentifier& instance) {
+        const InstanceState found = instanceState(instance, false);
+        if (found == InstanceState::Present) {
+            visit(instance);
+        }
+        anyAbsent = anyAbsent || found == InstanceState::Absent;
+        return found == InstanceState::Unusable;
+    });
 }
 
 }  // namespace tolvarrules_54_0

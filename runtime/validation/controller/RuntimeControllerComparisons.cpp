@@ -10,10 +10,6 @@ ValidType weigh(bool relation, const QOVValue& a, const QOVValue& b) {
     return satisfiedIf(relation && !a.isInvalid() && !b.isInvalid(), a.isUnknown() || b.isUnknown());
 }
 
-bool isComparable(const QOVString& value) {
-    return !value.isUnknown() && !value.isInvalid();
-}
-
 }  // namespace
 
 ValidType RuntimeController::compareNumbers(ComparisonOperator op, const QOVRationalNumber& a,
@@ -30,15 +26,15 @@ ValidType RuntimeController::compareDateRanges(ComparisonOperator op, const QOVD
 }
 
 ValidType RuntimeController::compareString(ComparisonOperator op, const QOVString& value, std::string_view literal) {
-    return satisfiedIf(isComparable(value) && compareStrings(op, value.getText(), literal));
+    return satisfiedIf(isCertain(value) && compareStrings(op, value.getText(), literal));
 }
 
 ValidType RuntimeController::compareString(ComparisonOperator op, std::string_view literal, const QOVString& value) {
-    return satisfiedIf(isComparable(value) && compareStrings(op, literal, value.getText()));
+    return satisfiedIf(isCertain(value) && compareStrings(op, literal, value.getText()));
 }
 
 ValidType RuntimeController::compareString(ComparisonOperator op, const QOVString& a, const QOVString& b) {
-    return satisfiedIf(isComparable(a) && isComparable(b) && compareStrings(op, a.getText(), b.getText()));
+    return satisfiedIf(isCertain(a) && isCertain(b) && compareStrings(op, a.getText(), b.getText()));
 }
 
 ValidType RuntimeController::matchesPattern(ComparisonOperator op, const QOVString& value, std::string_view pattern) {

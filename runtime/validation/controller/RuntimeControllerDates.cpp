@@ -5,9 +5,10 @@
 #include "runtime/format/FormatDefinitionDatumBereich.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/ValidierungsParameter.h"
-#include "runtime/validation/InstanceWalk.h"
 #include "runtime/validation/RuntimeController.h"
+#include "runtime/validation/controller/InstanceWalk.h"
 #include "runtime/values/date/DateCompletion.h"
+#include "runtime/values/date/DateParser.h"
 #include "runtime/values/date/TeilbekanntesDatum.h"
 
 namespace tolvarrules_54_0 {
@@ -70,6 +71,36 @@ QOVDate RuntimeController::getVZDate() const {
     return {meta_.getVZBeginn(), false, false};
 }
 
+QOVDate RuntimeController::getNow() const {
+    return {referenceTime_, false, false};
+}
+
+QOVDate RuntimeController::dateFromText(std::string_view text, std::string_view pattern) const {
+    if (text.empty()) {
+        return QOVDate::empty();
+    }
+    return {parseDate({std::string(text), std::string(pattern)}, meta_.getVZJahr()), false, false};
+}
+
+QOVDate RuntimeController::dateWithBoundary(const RtInternalIdentifier& identifier, bool isStart,
+                                            std::string_view pattern) const {
+    const QOVString text = getString(identifier);
+    if (isUnknownOrInvalid(text)) {
+        return {DateTime(), text.isUnknown(), text.isInvalid()};
+    }
+    DatumMitFormat datum(text.getText(), std::string(pattern));
+    if (isYearUnknown(datum)) {
+        return QOVDate::invalid();
+    }
+    try {
+        applyBoundaryMonth(datum, dateBoundary(isStart));
+        return {toDateTime(datum), false, false};
+    } catch (const std::out_of_range&) {
+        // No rule catches this type, so a day that the calendar lacks would end the whole run.
+        return QOVDate::empty();
+    }
+}
+
 QOVRationalNumber RuntimeController::getYear(const QOVDate& date) {
     return date.getPart(DateUnit::Year);
 }
@@ -84,6 +115,22 @@ QOVRationalNumber RuntimeController::getQuarter(const QOVDate& date) {
     return QOVRationalNumber((month.getInt() + 2) / 3, month.getFlags());
 }
 
+QOVRationalNumber RuntimeController::getDay(const QOVDate& date) {
+    return date.getPart(DateUnit::Day);
+}
+
+QOVRationalNumber RuntimeController::getHour(const QOVDate& date) {
+    return date.getPart(DateUnit::Hour);
+}
+
+QOVRationalNumber RuntimeController::getMinute(const QOVDate& date) {
+    return date.getPart(DateUnit::Minute);
+}
+
+QOVRationalNumber RuntimeController::getSecond(const QOVDate& date) {
+    return date.getPart(DateUnit::Second);
+}
+
 QOVDateRange RuntimeController::getDateRange(const IterationState& state, const FieldReference& reference) const {
     return withIdentifier(state, reference, [this](const auto& identifier) { return getDateRange(identifier); });
 }
@@ -91,6 +138,16 @@ QOVDateRange RuntimeController::getDateRange(const IterationState& state, const 
 QOVDateRange RuntimeController::getDateRange(const RtInternalIdentifier& identifier) const {
     return stringToDateRange(getString(identifier),
                              findFormat<FormatDefinitionDatumBereich>(meta_, identifier.getName()));
+}
+
+QOVDate RuntimeController::getRangeStart(const RtInternalIdentifier& identifier) const {
+    const QOVDateRange range = getDateRange(identifier);
+    return {range.getStart(), range.isUnknown(), range.isInvalid()};
+}
+
+QOVDate RuntimeController::getRangeEnd(const RtInternalIdentifier& identifier) const {
+    const QOVDateRange range = getDateRange(identifier);
+    return {range.getEnd(), range.isUnknown(), range.isInvalid()};
 }
 
 QOVDateRange RuntimeController::stringToDateRange(const QOVString& text,
