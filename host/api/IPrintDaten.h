@@ -17,8 +17,8 @@ class IProcessingParameters;
 /// place in the print job. Implemented and owned by the plugin; valid during one `IPrintService::createPdf` call and
 /// used on its thread only.
 ///
-/// Every identifier must be one of the plugin's own, as the iterators hand them out. The meta data of a field that the
-/// plugin does not know are empty.
+/// An identifier may come from the iterators or be the host's own. The meta data of a field that the plugin does not
+/// know are empty.
 class VESK_API IPrintDaten {
 public:
     virtual ~IPrintDaten() = default;
