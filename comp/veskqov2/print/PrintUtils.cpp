@@ -16,7 +16,10 @@ constexpr std::string_view kTicketPlaceholder = "%t";
 
 util::FilePath insertTicket(const util::FilePath& pattern, const std::string& ticket) {
     if (util::contains(pattern.string(), kTicketPlaceholder)) {
-        return util::replaceAll(pattern.string(), kTicketPlaceholder, ticket);
+        const std::string path = util::replaceAll(pattern.string(), kTicketPlaceholder, ticket);
+        // With an empty ticket, "%t/x.pdf" would lead to the root directory.
+        const bool becameRooted = path.starts_with('\\') && !pattern.string().starts_with('\\');
+        return becameRooted ? '.' + path : path;
     }
     util::FilePath directory;
     util::FilePath baseName;

@@ -16,7 +16,7 @@ bool isUsableInFileName(std::string_view ticket);
 ///
 /// With `otherOutput` it is the ticket, or "Uebertragungsprotokoll" for an empty one. Otherwise it is `pattern` as the
 /// text of a `util::FilePath`. With `severalBlocks` the ticket then replaces every "%t" or, if there is none, follows
-/// the base name behind a '_'. Test the ticket with `isUsableInFileName` first.
+/// the base name behind a '_'; a relative pattern stays relative. Test the ticket with `isUsableInFileName` first.
 std::string getOutputName(std::string_view pattern, std::string_view ticket, bool otherOutput, bool severalBlocks);
 
 /// A UTF-8 text in the code page of the system's file functions. A character that the code page lacks becomes '_', and

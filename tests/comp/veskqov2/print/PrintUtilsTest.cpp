@@ -23,6 +23,10 @@ TEST(PrintUtils, TheTicketEntersTheFileNameOnlyWithSeveralBlocks) {
     EXPECT_EQ(getOutputName("%t.pdf", "%t", false, true), "%t.pdf");
 }
 
+TEST(PrintUtils, AnEmptyTicketLeavesARelativePatternRelative) {
+    EXPECT_EQ(getOutputName("%t/x.pdf", "", false, true), R"(.\x.pdf)");
+}
+
 TEST(PrintUtils, OtherOutputIsNamedByTheTicketAlone) {
     EXPECT_EQ(getOutputName("ustva.pdf", "a/b", true, true), "a/b");
     EXPECT_EQ(getOutputName("ustva.pdf", "", true, false), "Uebertragungsprotokoll");
