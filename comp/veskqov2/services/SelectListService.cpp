@@ -18,8 +18,14 @@ constexpr std::string_view kOpenEnumeration = "NichtAbgeschlosseneEnumeration";
 /// The values of each field, by its key.
 using SelectLists = std::map<std::string, std::vector<std::string>>;
 
+/// Null for an unset key. A value of another type throws, or a broken model would pass for one without lists.
+template <typename T>
+const T* findIfSet(const rt::IMetaEntity& entity, rt::MetaKey<T> key) {
+    return entity.getWert(key).empty() ? nullptr : &rt::getProperty(entity, key);
+}
+
 void addIfOpenEnumeration(const std::string& key, const rt::IMetaFeld& feld, SelectLists& lists) {
-    const std::string* feldtyp = rt::findProperty(feld, rt::KEY_Feldtyp);
+    const std::string* feldtyp = findIfSet(feld, rt::KEY_Feldtyp);
     if (feldtyp != nullptr && *feldtyp == kOpenEnumeration) {
         lists.try_emplace(key, rt::getProperty(feld, rt::KEY_EnumerationWerte));
     }
@@ -48,13 +54,13 @@ int collectOneList(const rt::IMetaDatenartVZApp& model, const std::string& key, 
 }
 
 int collectAllLists(const rt::IMetaDatenartVZApp& model, SelectLists& lists) {
-    const bool* w29dv = rt::findProperty(model, rt::KEY_W29DV);
+    const bool* w29dv = findIfSet(model, rt::KEY_W29DV);
     const bool useUniquePath = w29dv != nullptr && *w29dv;
     for (const rt::IMetaContainer* container : rt::getProperty(model, rt::KEY_ContainerListe)) {
         rt::FelderListe felder;
         collectFields(container, felder);
         for (const rt::IMetaFeld* feld : felder) {
-            const std::string* key = rt::findProperty(*feld, useUniquePath ? rt::KEY_PfadName : rt::KEY_Name);
+            const std::string* key = findIfSet(*feld, useUniquePath ? rt::KEY_PfadName : rt::KEY_Name);
             if (key == nullptr) {
                 logError("Keine Informationen zu Feld Feldkennung gefunden.");
                 return util::VESK_GLOBAL_INTERNER_FEHLER;

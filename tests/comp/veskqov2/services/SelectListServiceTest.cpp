@@ -132,6 +132,9 @@ TEST_F(SelectList, ABrokenFieldEndsTheSearchButTheListsBeforeItAreWritten) {
     broken.werte = {{"Name", std::string("Leer")}, {"Feldtyp", std::string("NichtAbgeschlosseneEnumeration")}};
     EXPECT_THROW(ask(model, ""), boost::bad_any_cast);
     EXPECT_THAT(xml, listsFarbe);
+
+    broken.werte["Feldtyp"] = 7;
+    EXPECT_THROW(ask(model, ""), boost::bad_any_cast);
 }
 
 }  // namespace
