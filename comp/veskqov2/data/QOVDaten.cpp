@@ -53,7 +53,7 @@ bool QOVDaten::hasWert(const rt::IIdentifier& feld) const {
 }
 
 bool QOVDaten::insertWert(const rt::IIdentifier& feld, std::string wert) {
-    return werte_.try_emplace(QOVIdentifier(feld), std::move(wert)).second;
+    return werte_.emplace(QOVIdentifier(feld), std::move(wert)).second;
 }
 
 }  // namespace vesk::qov2

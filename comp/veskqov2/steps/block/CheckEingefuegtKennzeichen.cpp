@@ -1,8 +1,9 @@
 #include "comp/veskqov2/steps/block/CheckEingefuegtKennzeichen.h"
 
-#include <stdexcept>
+#include <optional>
 
 #include "comp/veskqov2/logging/Log.h"
+#include "comp/veskqov2/steps/CountFelder.h"
 #include "runtime/interfaces/meta/MetaKeys.h"
 #include "util/ResultCode.h"
 
@@ -29,22 +30,12 @@ bool isEingefuegt(const rt::IMetaDatenartVZApp& model, const std::string& name) 
 
 int CheckEingefuegtKennzeichen::run(const iface::IProcessingParameters& /*parameters*/, QOVDaten& block,
                                     const StepContext& /*context*/, iface::IResultCollector& /*results*/) {
-    bool found = false;
-    for (auto it = block.createIterator(); it->hasNext(); it->next()) {
-        const rt::IIdentifier* feld = it->getIdentifier();
-        if (feld == nullptr) {
-            logError("Daten-Iterator liefert einen ungueltigen Identifier");
-            return util::VESK_GLOBAL_INTERNER_FEHLER;
-        }
-        try {
-            found |= isEingefuegt(model_, feld->getName());
-        } catch (const std::runtime_error& error) {
-            logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", feld->getName(),
-                     "\" : ", error.what());
-            return util::VESK_GLOBAL_INTERNER_FEHLER;
-        }
+    const std::optional<int> eingefuegte =
+        countFelder(block, [this](const rt::IIdentifier& feld) { return isEingefuegt(model_, feld.getName()); });
+    if (!eingefuegte) {
+        return util::VESK_GLOBAL_INTERNER_FEHLER;
     }
-    return found ? util::VESK_IO_READER_UNERWARTETE_ELEMENTE : util::VESK_OK;
+    return *eingefuegte > 0 ? util::VESK_IO_READER_UNERWARTETE_ELEMENTE : util::VESK_OK;
 }
 
 }  // namespace vesk::qov2

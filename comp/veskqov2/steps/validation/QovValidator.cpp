@@ -1,13 +1,14 @@
 #include "comp/veskqov2/steps/validation/QovValidator.h"
 
+#include <exception>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "comp/veskqov2/adapters/DefdatenSteuernummerImpl.h"
 #include "comp/veskqov2/adapters/HostSettings.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/logging/QovLoggerAdapter.h"
+#include "comp/veskqov2/steps/CountFelder.h"
 #include "comp/veskqov2/steps/ExpectDefdaten.h"
 #include "comp/veskqov2/steps/validation/CheckFreigabedatumPruefen.h"
 #include "comp/veskqov2/steps/validation/QOVDatenWrapper.h"
@@ -73,25 +74,13 @@ void reportLeererKontext(const QOVDaten& block, const rt::IIdentifier& kontext, 
 /// empty context. Answers how many were reported, or nothing, with the reason logged, when the search broke off.
 std::optional<int> reportLeereKontexte(const QOVDaten& block, const rt::IMetaDatenartVZApp& meta,
                                        iface::IResultCollector& results) {
-    int count = 0;
-    for (const auto iterator = block.createIterator(); iterator->hasNext(); iterator->next()) {
-        const rt::IIdentifier* feld = iterator->getIdentifier();
-        if (feld == nullptr) {
-            logError("Daten-Iterator liefert einen ungueltigen Identifier");
-            return std::nullopt;
+    return countFelder(block, [&](const rt::IIdentifier& feld) {
+        const bool isKontext = rt::findMetaContainer(meta, feld.getName()) != nullptr;
+        if (isKontext) {
+            reportLeererKontext(block, feld, results);
         }
-        try {
-            if (rt::findMetaContainer(meta, feld->getName()) != nullptr) {
-                reportLeererKontext(block, *feld, results);
-                ++count;
-            }
-        } catch (const std::runtime_error& error) {
-            logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", feld->getName(),
-                     "\" : ", error.what());
-            return std::nullopt;
-        }
-    }
-    return count;
+        return isKontext;
+    });
 }
 
 std::unique_ptr<const QOVDaten> wrap(const QOVDaten& block, const rt::IMetaDatenartVZApp& meta) {
