@@ -25,6 +25,24 @@ struct Value {
     std::int32_t usb = tolvarrules_54_0::kNoUsb;
 };
 
+/// One field of the children, in their order; an empty text leaves that child's field out.
+inline std::vector<Value> perChild(const std::string& name, const std::vector<std::string>& texts) {
+    std::vector<Value> values;
+    std::int32_t child = 0;
+    for (const std::string& text : texts) {
+        ++child;
+        if (!text.empty()) {
+            values.push_back({name, text, {1, child, 1}});
+        }
+    }
+    return values;
+}
+
+inline std::vector<Value> operator+(std::vector<Value> values, const std::vector<Value>& more) {
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
 /// The values as a block delivers them, each under its path.
 inline tolvarrules_54_0::DatenImpl makeDaten(const SyntheticModel& model, const std::vector<Value>& values) {
     tolvarrules_54_0::DatenImpl daten;

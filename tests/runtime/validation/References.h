@@ -34,4 +34,14 @@ inline FieldReference akte(const std::string& uniqueName) {
     return reference(uniqueName + "@-2@1@1");
 }
 
+/// The references to a field in all five children.
+inline std::vector<FieldReference> children(const std::string& uniqueName, const IterationFilter* filter = nullptr) {
+    return {reference(uniqueName + "@-2@1@1-5@1", filter)};
+}
+
+class FirstTwoRows : public IterationFilter {
+public:
+    bool accept(const IterationState& state) const override { return state.getIndex(2) <= 2; }
+};
+
 }  // namespace tolvarrules_54_0

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <boost/date_time/posix_time/time_formatters.hpp>
 #include <boost/date_time/posix_time/time_parsers.hpp>
 
+#include "runtime/values/QOVDate.h"
 #include "runtime/values/QOVRationalNumber.h"
 #include "runtime/values/date/DateTime.h"
 
@@ -26,6 +28,12 @@ inline std::string show(const QOVRationalNumber& value) {
     const std::string flags = std::string(value.isInvalid() ? "I" : "") + (value.isPossiblyLarger() ? "L" : "") +
                               (value.isPossiblySmaller() ? "S" : "") + (value.hasValue() ? "" : "N");
     return flags.empty() ? text : text + " " + flags;
+}
+
+/// "2024-02-29", "2024-02-29T12:30:00" or "none", followed by " I" when invalid and " U" when unknown.
+inline std::string show(const QOVDate& date) {
+    std::string text = date.hasValue() ? boost::posix_time::to_iso_extended_string(date.getDateTime()) : "none";
+    return text.substr(0, text.find("T00:00:00")) + (date.isInvalid() ? " I" : "") + (date.isUnknown() ? " U" : "");
 }
 
 /// Reads "2024-02-29" or "2024-02-29 12:30:00".

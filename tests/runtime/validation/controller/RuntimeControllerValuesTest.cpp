@@ -66,6 +66,37 @@ TEST(RuntimeControllerValues, AReadFollowsStateAndColumnAndStopsOnceARuleRejects
     EXPECT_EQ(block.controller().getValueText(identifier), "");
 }
 
+TEST(RuntimeControllerValues, RoundingGoesTheNamedWayAlsoBelowZero) {
+    CheckedBlock block({{"Betrag_0", "-12.45"}, {"Anzahl", "x"}}, {});
+    const RuntimeController& controller = block.controller();
+    const RtInternalIdentifier betrag("Betrag_0", {1, 1}, kNoUsb);
+    EXPECT_EQ(show(controller.roundDown(betrag, 0)), "-13");
+    EXPECT_EQ(show(controller.roundUp(betrag, 1)), "-12.4");
+    EXPECT_EQ(show(controller.round(betrag, 0)), "-12");
+    EXPECT_EQ(show(controller.round(betrag, 1)), "-12.5");
+    EXPECT_EQ(show(controller.abs({}, akte("Betrag_0"))), "12.45");
+    EXPECT_EQ(show(controller.getNumberRaw({"Anzahl", {1, 1}, kNoUsb})), "0 LN");
+}
+
+TEST(RuntimeControllerValues, ATextPartCountsCodePointsAndIsEmptyOutsideTheText) {
+    CheckedBlock block({{"Name", "Mü007x"}, {"Code", "x"}}, {});
+    const RuntimeController& controller = block.controller();
+    const RtInternalIdentifier name("Name", {1, 1}, kNoUsb);
+    const struct {
+        std::int32_t from;
+        std::int32_t to;
+        const char* text;
+        const char* number;
+    } cases[] = {{0, 2, "Mü", "0"}, {2, 5, "007", "7"}, {4, 6, "7x", "0"},
+                 {2, 7, "", "0"},   {-1, 3, "", "0"},   {4, 2, "", "0"}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(controller.getSubstring(name, entry.from, entry.to).getText(), entry.text);
+        EXPECT_EQ(show(controller.getSubstringNumber(name, entry.from, entry.to)), entry.number);
+    }
+    EXPECT_EQ(show(controller.getSubstringNumber({"Farbe", {1, 1}, kNoUsb}, 0, 1)), "0 L");
+    EXPECT_EQ(show(controller.getSubstringNumber({"Code", {1, 1}, kNoUsb}, 0, 1)), "0 I");
+}
+
 TEST(RuntimeControllerValues, ADateIsTheFirstDayThatItsValueCanMean) {
     static constexpr FormatDeskriptorDatum kAnyPartUnknown{.muster = "dd.MM.yyyy",
                                                            .teilbekanntheit = Teilbekanntheit::JahrOptional};

@@ -37,11 +37,6 @@ void expectAnswers(CheckedBlock& block, const std::vector<PresenceCase>& cases,
     }
 }
 
-class FirstTwoRows : public IterationFilter {
-public:
-    bool accept(const IterationState& state) const override { return state.getIndex(2) <= 2; }
-};
-
 TEST(RuntimeControllerPresence, ARejectedValueIsNeitherPresentNorEmpty) {
     CheckedBlock block({{"Name", "Meier"}, {"Anzahl", "viele"}});
     const std::string present = "Name@-2@1@1";
