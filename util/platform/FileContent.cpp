@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -67,6 +68,21 @@ void writeAll(int descriptor, std::string_view content, const std::string& name)
     }
 }
 
+void writeAndClose(OpenFile& file, std::string_view content, const std::string& name) {
+    writeAll(file.get(), content, name);
+    // Some file systems report a full disk only now.
+    if (!file.close()) {
+        throwLastError(name);
+    }
+}
+
+/// In the same directory, since a rename cannot leave its file system; short, since the target's name may be as long
+/// as a name can be.
+std::string makeTemporaryPath(std::filesystem::path target) {
+    std::random_device random;
+    return target.replace_filename(".vesk-" + std::to_string(random()) + "-" + std::to_string(random()) + ".tmp");
+}
+
 }  // namespace
 
 std::string readFile(const std::string& nativePath) {
@@ -79,10 +95,31 @@ std::string readStandardInput() {
 
 void writeFile(const std::string& nativePath, std::string_view content) {
     OpenFile file(nativePath, O_WRONLY | O_CREAT | O_TRUNC);
-    writeAll(file.get(), content, nativePath);
-    // Some file systems report a full disk only now.
-    if (!file.close()) {
-        throwLastError(nativePath);
+    writeAndClose(file, content, nativePath);
+}
+
+void replaceFile(const std::string& nativePath, std::string_view content) {
+    struct stat status {};
+    const bool exists = ::stat(nativePath.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        writeFile(nativePath, content);
+        return;
+    }
+    const std::string target = exists ? std::filesystem::canonical(nativePath).string() : nativePath;
+    const std::string temporary = makeTemporaryPath(target);
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    try {
+        if (exists) {
+            // Not every file system has permissions to keep.
+            ::fchmod(file.get(), status.st_mode & ACCESSPERMS);
+        }
+        writeAndClose(file, content, nativePath);
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            throwLastError(nativePath);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
     }
 }
 

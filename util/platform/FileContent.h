@@ -11,6 +11,9 @@ std::string readStandardInput();
 
 /// Creates the file or replaces its content.
 void writeFile(const std::string& nativePath, std::string_view content);
+/// Like `writeFile`, but all or nothing: the content is written under a temporary name and then renamed. An existing
+/// file keeps its permissions, and a link to it stays a link. A device or pipe is written to directly.
+void replaceFile(const std::string& nativePath, std::string_view content);
 /// Unbuffered, so a failure shows in the call.
 void writeStandardOutput(std::string_view text);
 /// From now on a write to a pipe that nobody reads fails like any other instead of ending the process.
