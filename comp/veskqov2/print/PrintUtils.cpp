@@ -1,11 +1,22 @@
 #include "comp/veskqov2/print/PrintUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include <zlib.h>
 
 #include "comp/veskqov2/logging/Log.h"
+#include "comp/veskqov2/print/PrintDaten.h"
+#include "comp/veskqov2/steps/RequestBlocks.h"
+#include "host/api/Factories.h"
 #include "util/FilePath.h"
+#include "util/FileSystem.h"
+#include "util/ResultCode.h"
 #include "util/platform/CodePage.h"
 #include "util/text/StringUtils.h"
 
@@ -16,10 +27,7 @@ constexpr std::string_view kTicketPlaceholder = "%t";
 
 util::FilePath insertTicket(const util::FilePath& pattern, const std::string& ticket) {
     if (util::contains(pattern.string(), kTicketPlaceholder)) {
-        const std::string path = util::replaceAll(pattern.string(), kTicketPlaceholder, ticket);
-        // With an empty ticket, "%t/x.pdf" would lead to the root directory.
-        const bool becameRooted = path.starts_with('\\') && !pattern.string().starts_with('\\');
-        return becameRooted ? '.' + path : path;
+        return util::replaceAll(pattern.string(), kTicketPlaceholder, ticket);
     }
     util::FilePath directory;
     util::FilePath baseName;
@@ -28,10 +36,122 @@ util::FilePath insertTicket(const util::FilePath& pattern, const std::string& ti
     return directory / (baseName + '_' + ticket + extension);
 }
 
+bool isDotElement(std::string_view element) {
+    return element == "." || element == "..";
+}
+
+bool movesFileOutOfFolder(std::string_view pattern, std::string_view ticket) {
+    const std::vector<std::string> elements = util::split(pattern, R"(\/)");
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (util::contains(elements[i], kTicketPlaceholder)) {
+            const std::string filled = util::replaceAll(elements[i], kTicketPlaceholder, ticket);
+            if (isDotElement(filled) || (i == 0 && filled.empty())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Empty when the file cannot be read.
+std::string readTemplateFile(iface::IHostContext* hostContext, const std::string& path) {
+    const iface::FileSystemFactory factory = iface::getFileSystemFactory();
+    const std::unique_ptr<iface::IFileSystemObject> file = factory != nullptr ? factory(hostContext) : nullptr;
+    if (file == nullptr) {
+        logError("Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden");
+        return {};
+    }
+    file->setPath(path);
+    if (util::getFileType(file->getPath()) == util::FileType::File) {
+        logInfo(
+            "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie als "
+            "Dateipfad.");
+        if (std::string text; file->readFile(text)) {
+            return text;
+        }
+    }
+    if (!path.empty()) {
+        logError("Die Druckvorlage \"", path, "\" konnte nicht gelesen werden");
+    }
+    return {};
+}
+
+/// Empty when the host's settings give none.
+std::string getExternalTemplate(iface::IHostContext* hostContext) {
+    const iface::EinstellungenFactory factory = iface::getEinstellungenFactory();
+    if (factory == nullptr) {
+        logError("Factory fuer VESK-Einstellungen koennen nicht instanziiert werden");
+    }
+    const iface::IEinstellungen* einstellungen = factory != nullptr ? factory(hostContext) : nullptr;
+    if (einstellungen == nullptr) {
+        logError("Kann Objekt fuer VESK-Einstellungen nicht instanziieren");
+        return {};
+    }
+    std::string setting;
+    if (einstellungen->getString(iface::kSettingDruckvorlage, setting) != util::VESK_OK) {
+        logError("Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
+    }
+    return util::contains(setting, "<?xml") ? setting : readTemplateFile(hostContext, setting);
+}
+
+bool inflateTemplate(const util::EmbeddedFile& embedded, std::string& text) {
+    text.assign(embedded.inflatedSize, '\0');
+    uLongf length = text.size();
+    const int result = uncompress(reinterpret_cast<Bytef*>(text.data()), &length, embedded.compressed.data(),
+                                  embedded.compressed.size());
+    if (result != Z_OK || length != text.size()) {
+        logError("Die eingebettete Druckvorlage ", embedded.name, " konnte nicht entpackt werden");
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
+int callPrintService(const PrintJob& job, PrintDaten& daten) {
+    try {
+        logDebug("Beginn PDF-Erstellung des ", daten.getBlockIndex(), "-ten Nutzdatenblocks");
+        const int code = job.printService.createPdf(job.request, daten, job.factory, job.properties, job.druckvorlage,
+                                                    daten.getBlockAnzahl() > 1, nullptr, job.reservedFlag);
+        if (code != util::VESK_OK) {
+            logError("Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ", util::getResultCodeName(code));
+            return code;
+        }
+    } catch (const std::exception& error) {
+        logError("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", error.what());
+        return util::VESK_GLOBAL_UNKNOWN;
+    }
+    logDebug("Beende PDF-Erstellung des ", daten.getBlockIndex(), "-ten Nutzdatenblocks: Keine Fehler");
+    return util::VESK_OK;
+}
+
+int printBlock(const PrintJob& job, QOVDaten& block, std::int32_t index, std::int32_t count) {
+    const iface::IProcessingParameters& parameters = job.request.getProcessingParameters();
+    const std::string pattern = parameters.getOutputFileName();
+    const std::string& ticket = block.getNutzdatenTicket();
+    const bool otherOutput = parameters.getOtherOutput() != nullptr;
+    const bool severalBlocks = count > 1;
+    // A host may print what it has only read, so no processing step need have seen the ticket.
+    if (severalBlocks && !otherOutput && !checkTicketInsertion(pattern, ticket)) {
+        return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
+    }
+    PrintDaten daten(block, index, count, &job.validator, parameters,
+                     getOutputName(pattern, ticket, otherOutput, severalBlocks), job.defdaten);
+    return callPrintService(job, daten);
+}
+
 }  // namespace
 
 bool isUsableInFileName(std::string_view ticket) {
-    return ticket.find_first_of(kIllegalFileNameChars) == std::string_view::npos && ticket != "." && ticket != "..";
+    return ticket.find_first_of(kIllegalFileNameChars) == std::string_view::npos && !isDotElement(ticket);
+}
+
+bool checkTicketInsertion(std::string_view pattern, std::string_view ticket) {
+    if (isUsableInFileName(ticket) && !movesFileOutOfFolder(pattern, ticket)) {
+        return true;
+    }
+    logError("Das Nutzdatenticket \"", ticket, "\" darf nicht in den PDF-Dateinamen \"", pattern,
+             "\" eingesetzt werden");
+    return false;
 }
 
 std::string getOutputName(std::string_view pattern, std::string_view ticket, bool otherOutput, bool severalBlocks) {
@@ -60,6 +180,37 @@ std::string toAnsiCodePage(std::string_view text) {
                    "-Codepage fehlgeschlagen: Es wird der Originalstring beibehalten");
         return std::string(text);
     }
+}
+
+bool getPageDescription(iface::IHostContext* hostContext, const util::EmbeddedFile& embedded, std::string& text) {
+    text = getExternalTemplate(hostContext);
+    if (text.empty()) {
+        return inflateTemplate(embedded, text);
+    }
+    logInfo("vesk::qov2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet");
+    return true;
+}
+
+int createPdf(const PrintJob& job) {
+    QOVNutzdatenListe* blocks = findBlocks(job.request);
+    if (blocks == nullptr) {
+        logError("Keine Nutzdaten vorhanden");
+        return util::VESK_GLOBAL_UNKNOWN;
+    }
+    auto count = static_cast<std::int32_t>(blocks->size());
+    if (job.firstBlockOnly && count > 1) {
+        logInfo("Druck erfolgt nur fuer den ersten von ", count, " Nutzdatenbloecken");
+        count = 1;
+    }
+    logInfo("Beginne PDF-Erstellung von ", count, " Nutzdatenbloecken");
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (const int code = printBlock(job, blocks->at(index), index, count); code != util::VESK_OK) {
+            logInfo("Beende PDF-Erstellung: Fehler sind aufgetreten");
+            return code;
+        }
+    }
+    logInfo("Beende PDF-Erstellung: Keine Fehler");
+    return util::VESK_OK;
 }
 
 }  // namespace vesk::qov2::PrintUtils

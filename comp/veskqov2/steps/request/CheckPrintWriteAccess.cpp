@@ -51,8 +51,11 @@ int checkFiles(iface::IHostContext* hostContext, const iface::IProcessingParamet
     }
     const std::string pattern = parameters.getOutputFileName();
     const bool severalBlocks = blocks.size() > 1;
-    return runUntilStopped(0, blocks.size(), [&](std::size_t position) {
+    return runUntilStopped(0, blocks.size(), [&](std::size_t position) -> int {
         const std::string& ticket = blocks.at(position).getNutzdatenTicket();
+        if (severalBlocks && !PrintUtils::checkTicketInsertion(pattern, ticket)) {
+            return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
+        }
         return checkFile(*file, PrintUtils::getOutputName(pattern, ticket, /*otherOutput=*/false, severalBlocks));
     });
 }

@@ -119,6 +119,15 @@ TEST_F(CheckPrintWriteAccessTest, ProbesEachMissingFileAndLeavesNoneBehind) {
                 ElementsAre(R"(PDF-Datei fuer Ausdruck kann nicht angelegt werden: out\ustva_A.pdf)"));
 }
 
+TEST_F(CheckPrintWriteAccessTest, ProbesNoFileThatAnEmptyTicketMovesOutOfItsFolder) {
+    parameters.outputFileName = "%t/x.pdf";
+    host.request.addBlock("");
+    EXPECT_EQ(host.run(step), VESK_OK);
+    host.request.addBlock("B");
+    EXPECT_EQ(host.run(step), VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+    EXPECT_THAT(host.fileSystem.created, ElementsAre(R"(%t\x.pdf)"));
+}
+
 TEST_F(CheckPrintWriteAccessTest, AnExistingFileMustBeWritableAndNotInUse) {
     const std::string path = testing::TempDir() + "vesk-write-access-" + std::to_string(::getpid()) + ".pdf";
     const std::string name = FilePath(path).string();
