@@ -22,7 +22,6 @@ namespace util = vesk::util;
 namespace {
 
 constexpr const char* kPluginName = "UStVA_2024";
-constexpr const char* kDruckvorlageName = "2024_ustva.xml";
 constexpr const char* kDruckvorlageVersion = "3.0";
 constexpr const char* kMainSchemaName = "tolvar11_UStVA_2024_extern.xsd";
 constexpr const char* kSchemaDescription = "UStVA (3.0-43.2-1)";
@@ -46,7 +45,8 @@ bool vesk_plugin2_initialize(iface::IPluginHost* host) {
                           info);
 
     info["QOV Paketbezeichnung"].clear();
-    info["Druckvorlage-Information"] = qov2::makeDruckvorlageInformation(kDruckvorlageName, kDruckvorlageVersion);
+    info["Druckvorlage-Information"] =
+        qov2::makeDruckvorlageInformation(ustva::getDruckvorlagen().front().name, kDruckvorlageVersion);
     host->registerService(ServiceId::DataProcessing, "vesk_plugin_get_dataprocessing_service_ustva", kPluginName, info);
     return true;
 }
@@ -57,8 +57,8 @@ void vesk_plugin_get_types(std::list<int>& types) {
 
 iface::ITolvarDataProcessingService* vesk_plugin_get_dataprocessing_service_ustva(iface::IHostContext* context) {
     OwnedContext owned(context);
-    return new ustva::UStVADataProcessingService(ustva::getValidator(), ustva::getProcessingProperties(),
-                                                 std::move(owned));
+    return new ustva::UStVADataProcessingService(ustva::getValidator(), ustva::getDruckvorlagen().front(),
+                                                 ustva::getProcessingProperties(), std::move(owned));
 }
 
 iface::IProcessingInfoService* vesk_plugin_get_processinginformation_service_ustva(iface::IHostContext* context) {

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,11 +7,17 @@
 #include <tuple>
 #include <vector>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
 #include "host/api/Plugin.h"
+#include "host/api/print/FormatConditionalAssignmentPredicate.h"
+#include "host/api/print/FormatFixationExternalClass.h"
+#include "host/api/print/IteratorAttendant.h"
+#include "host/api/print/ObjectFactory.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/FakePrintService.h"
 #include "util/ResultCode.h"
 
 // These tests know the plugin as a host does: through the built library and its exports.
@@ -148,6 +152,32 @@ TEST_F(PluginLibrary, ReadsAndProcessesAnEnvelope) {
     EXPECT_EQ(service->convert(nullptr), VESK_GLOBAL_FUNKTION_NICHT_ERLAUBT);
 }
 
+TEST_F(PluginLibrary, HandsThePrintServiceItsTemplateItsClassesAndTheBlock) {
+    const auto service = create<iface::ITolvarDataProcessingService>(kDataProcessingExport);
+    host.request.xml = contentOf(EXAMPLE_DIR "/voranmeldung.xml");
+    ASSERT_EQ(service->read(host.request), VESK_OK);
+
+    test_support::FakePrintService printService;
+    printService.print = [](const test_support::FakePrintService::Call& call) {
+        EXPECT_THAT(call.druckvorlage, AllOf(StartsWith("<?xml"), EndsWith("</veskprint>\n")));
+        EXPECT_THAT(call.properties, Contains(Pair("datenArt", "UStVA")));
+        EXPECT_TRUE(call.factory.create<print2::FormatFixationExternalClass>("UStVAVorbereitung"));
+        for (const char* name : {"BasicIteratorAttendant", "PropertyPublisherAttendant"}) {
+            EXPECT_TRUE(call.factory.create<print2::IteratorAttendant>(name)) << name;
+        }
+        for (const char* name : {"Bedingung_nichtFuerFABestimmt", "Bedingung_istVorschau"}) {
+            EXPECT_TRUE(call.factory.create<print2::FormatConditionalAssignmentPredicate>(name)) << name;
+        }
+        std::shared_ptr<iface::IPrintDatenIterator> kz81;
+        const bool found =
+            call.daten.createIteratorAt("/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz81", kz81);
+        EXPECT_EQ(found ? call.daten.getKennzahl(*kz81->getIdentifier()) : "", "81");
+        return 0;
+    };
+    EXPECT_EQ(service->print(host.request, &host.defdaten, printService), VESK_OK);
+    EXPECT_THAT(printService.outputNames, SizeIs(1));
+}
+
 TEST_F(PluginLibrary, ServesItsThreeSchemasCompressed) {
     const auto service = create<iface::ISchemaResolverService>(kSchemaResolverExport);
     std::string mainName;
@@ -163,9 +193,9 @@ TEST_F(PluginLibrary, ServesItsThreeSchemasCompressed) {
         ASSERT_TRUE(service->resolve(name, data, inflatedSize, compressedSize)) << name;
         std::string schema(inflatedSize, '\0');
         uLongf size = schema.size();
-        EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(schema.data()), &size, static_cast<const Bytef*>(data),
-                             compressedSize),
-                  Z_OK);
+        EXPECT_EQ(
+            uncompress(reinterpret_cast<Bytef*>(schema.data()), &size, static_cast<const Bytef*>(data), compressedSize),
+            Z_OK);
         EXPECT_EQ(schema, contentOf(std::string(SCHEMA_DIR "/") + name));
     }
 }
