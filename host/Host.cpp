@@ -10,6 +10,7 @@
 #include "host/objects/Request.h"
 #include "host/objects/ResultCollector.h"
 #include "host/objects/ThreadLogger.h"
+#include "host/print/PrintService.h"
 #include "util/ResultCode.h"
 #include "util/platform/Process.h"
 
@@ -20,8 +21,14 @@ constexpr char kPluginFileName[] = "pvoxUStVA_2024.so";
 
 /// The service can only be asked by key.
 constexpr const char* kPropertyKeys[] = {
-    "verfahren",     "datenArt",        "allowNonAuthenticatedTransmission", "allowAuthenticatedTransmission",
-    "allowPrinting", "validateXmlFull", "allowMultipleData",                 "isBetaVersion",
+    "verfahren",
+    "datenArt",
+    "allowNonAuthenticatedTransmission",
+    "allowAuthenticatedTransmission",
+    "allowPrinting",
+    "validateXmlFull",
+    "allowMultipleData",
+    "isBetaVersion",
     "validReceiver",
 };
 
@@ -38,6 +45,15 @@ Answer<Value> callPlugin(const Environment& environment, Operation operation) {
         logger.log(iface::LogLevel::Error, "Unbehandelte Ausnahme unbekannten Typs");
     }
     return answer;
+}
+
+int readAndProcess(iface::ITolvarDataProcessingService& service, Request& request, const Defdaten& defdaten,
+                   CheckReport& report) {
+    if (const int code = service.read(request); code != util::VESK_OK) {
+        return code;
+    }
+    ResultCollector results(report.findings);
+    return service.process(request, &defdaten, results);
 }
 
 }  // namespace
@@ -60,12 +76,29 @@ Answer<CheckReport> Host::check(std::string envelope, const RequestOptions& opti
         const auto service = plugin_->createService<iface::ITolvarDataProcessingService>(
             iface::ServiceId::DataProcessing, environment.settings);
         Request request(std::move(envelope), options, report);
-        if (const int code = service->read(request); code != util::VESK_OK) {
-            return code;
+        return readAndProcess(*service, request, Defdaten(), report);
+    });
+}
+
+Answer<CheckReport> Host::print(std::string envelope, const RequestOptions& options,
+                                const Environment& environment) const {
+    return callPlugin<CheckReport>(environment, [&](CheckReport& report) -> int {
+        iface::IPluginLogger& logger = *ThreadLogger::getCurrent();
+        if (options.pdfPattern.empty()) {
+            logger.log(iface::LogLevel::Error, "Der Name der PDF-Datei fehlt");
+            return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
         }
+        const auto service = plugin_->createService<iface::ITolvarDataProcessingService>(
+            iface::ServiceId::DataProcessing, environment.settings);
+        Request request(std::move(envelope), options, report);
         const Defdaten defdaten;
-        ResultCollector results(report.findings);
-        return service->process(request, &defdaten, results);
+        const int checked = readAndProcess(*service, request, defdaten, report);
+        if (checked != util::VESK_OK && checked != util::VESK_GLOBAL_HINWEISE) {
+            return checked;
+        }
+        print::PrintService printService(logger);
+        const int printed = service->print(request, &defdaten, printService);
+        return printed == util::VESK_OK ? checked : printed;
     });
 }
 

@@ -35,6 +35,12 @@ public:
     Answer<CheckReport> check(std::string envelope, const RequestOptions& options = {},
                               const Environment& environment = {}) const;
 
+    /// Like `check`, and then, unless it found errors or broke off, writes a PDF per block by `options.pdfPattern`.
+    /// When all are written the code is that of the check. Printing stops at the first block that fails; the PDFs of
+    /// those before it stay.
+    Answer<CheckReport> print(std::string envelope, const RequestOptions& options,
+                              const Environment& environment = {}) const;
+
     /// The processing properties that the plugin has a value for.
     Answer<iface::PropertyList> getProperties(const Environment& environment = {}) const;
 

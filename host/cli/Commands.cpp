@@ -47,6 +47,10 @@ int runCheck(const std::string& file, const RequestOptions& options, const Envir
     return writeReport(Host().check(readEnvelope(file), options, environment));
 }
 
+int runPrint(const std::string& file, const RequestOptions& options, const Environment& environment) {
+    return writeReport(Host().print(readEnvelope(file), options, environment));
+}
+
 int runInfo(const Environment& environment) {
     const Host host;
     writeDescription(host.getDescription());

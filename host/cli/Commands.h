@@ -11,6 +11,7 @@ namespace vesk::host::cli {
 
 /// `file` is "-" for standard input.
 int runCheck(const std::string& file, const RequestOptions& options, const Environment& environment);
+int runPrint(const std::string& file, const RequestOptions& options, const Environment& environment);
 
 int runInfo(const Environment& environment);
 

@@ -22,6 +22,7 @@ struct Arguments {
     /// The file, directory or field that the command works on.
     std::string operand;
     bool errorsOnly = false;
+    std::string pdfPattern;
     std::vector<std::string> settings;
     int logLevel = static_cast<int>(iface::LogLevel::Error);
 };
@@ -44,7 +45,7 @@ Environment makeEnvironment(const Arguments& arguments) {
 }
 
 RequestOptions makeRequestOptions(const Arguments& arguments) {
-    return {.checkHints = !arguments.errorsOnly};
+    return {.checkHints = !arguments.errorsOnly, .pdfPattern = arguments.pdfPattern};
 }
 
 /// Adds a command with the options that all commands have.
@@ -59,28 +60,42 @@ CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& 
     return command;
 }
 
+/// Adds a command that works on a transfer envelope.
+CLI::App& addEnvelopeCommand(CLI::App& app, const std::string& name, const std::string& description,
+                             Arguments& arguments) {
+    CLI::App& command = addCommand(app, name, description, arguments);
+    command.add_flag("--errors-only", arguments.errorsOnly, "Leave out the hint rules");
+    command.add_option("FILE", arguments.operand, "The envelope; - for standard input")->required();
+    return command;
+}
+
 ExitStatus finish(int code) {
     switch (code) {
-        case util::VESK_OK:
-        case util::VESK_GLOBAL_HINWEISE:
-            return kPassed;
-        case util::VESK_GLOBAL_PRUEF_FEHLER:
-            return kErrorsFound;
-        default:
-            // Not every code comes with a log line.
-            writeDiagnostic(kProgramName, "Ended with " + std::to_string(code) + " " + util::getResultCodeName(code));
-            return kFailed;
+    case util::VESK_OK:
+    case util::VESK_GLOBAL_HINWEISE:
+        return kPassed;
+    case util::VESK_GLOBAL_PRUEF_FEHLER:
+        return kErrorsFound;
+    default:
+        // Not every code comes with a log line.
+        writeDiagnostic(kProgramName, "Ended with " + std::to_string(code) + " " + util::getResultCodeName(code));
+        return kFailed;
     }
 }
 
 ExitStatus run(int argc, char** argv) {
     Arguments arguments;
-    CLI::App app("Checks German VAT advance returns (UStVA) for 2024.", kProgramName);
+    CLI::App app("Checks and prints German VAT advance returns (UStVA) for 2024.", kProgramName);
     app.require_subcommand(0, 1);
 
-    CLI::App& check = addCommand(app, "check", "Check a transfer envelope", arguments);
-    check.add_flag("--errors-only", arguments.errorsOnly, "Leave out the hint rules");
-    check.add_option("FILE", arguments.operand, "The envelope; - for standard input")->required();
+    CLI::App& check = addEnvelopeCommand(app, "check", "Check a transfer envelope", arguments);
+
+    CLI::App& print = addEnvelopeCommand(app, "print", "Check, then write a preview PDF per block", arguments);
+    print
+        .add_option("--pdf", arguments.pdfPattern,
+                    "The file; with several blocks the ticket replaces %t or is appended")
+        ->type_name("PATTERN")
+        ->required();
 
     CLI::App& info = addCommand(app, "info", "Show the plugin's versions, services and properties", arguments);
 
@@ -100,6 +115,9 @@ ExitStatus run(int argc, char** argv) {
     const Environment environment = makeEnvironment(arguments);
     if (check) {
         return finish(runCheck(arguments.operand, makeRequestOptions(arguments), environment));
+    }
+    if (print) {
+        return finish(runPrint(arguments.operand, makeRequestOptions(arguments), environment));
     }
     if (info) {
         return finish(runInfo(environment));

@@ -18,7 +18,10 @@ class Request final : public iface::IDataProcessingRequest,
                       private iface::IVerarbeitung {
 public:
     Request(std::string envelope, const RequestOptions& options, CheckReport& report)
-        : envelope_(std::move(envelope)), header_(envelope_), options_(options), report_(report) {}
+        : envelope_(std::move(envelope)),
+          header_(envelope_, options.transmission.value_or(Transmission())),
+          options_(options),
+          report_(report) {}
 
     const std::string& getXmlDaten() const override { return envelope_; }
     IProcessingParameters& getProcessingParameters() override { return *this; }
@@ -36,9 +39,9 @@ private:
     bool shouldSkipReleaseDateCheck() const override { return options_.skipReleaseDateCheck; }
     bool isTestfall() const override { return header_.isTestfall(); }
     bool shouldPrint() const override { return !options_.pdfPattern.empty(); }
-    bool isVorschau() const override { return true; }
+    bool isVorschau() const override { return !options_.transmission; }
     std::string getOutputFileName() const override { return options_.pdfPattern; }
-    std::string getFusstext() const override { return {}; }
+    std::string getFusstext() const override { return options_.fusstext; }
     const void* getOtherOutput() const override { return nullptr; }
 
     std::string getName() const override { return "UStVA"; }

@@ -1,5 +1,7 @@
 #include "host/objects/TransferHeader.h"
 
+#include <utility>
+
 #include "util/text/StringUtils.h"
 #include "util/xml/XmlQueryReader.h"
 
@@ -19,7 +21,8 @@ std::string readValue(const XmlResultSet& result, std::size_t query) {
 
 }  // namespace
 
-TransferHeader::TransferHeader(std::string_view envelope) {
+TransferHeader::TransferHeader(std::string_view envelope, Transmission transmission)
+    : transmission_(std::move(transmission)) {
     XPathQuery root = XPathQuery::createRoot();
     const std::size_t herstellerId = root.addQuery({"/Tolvar[1]/TransferHeader[1]/HerstellerID[1]", 1});
     const std::size_t testmerker = root.addQuery({"/Tolvar[1]/TransferHeader[1]/Testmerker[1]", 1});

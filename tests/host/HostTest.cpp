@@ -1,13 +1,13 @@
-#include "host/Host.h"
-
 #include <filesystem>
 #include <future>
 #include <latch>
 
 #include <gmock/gmock.h>
 
+#include "host/Host.h"
 #include "tests/host/Envelopes.h"
-#include "tests/host/TempDirectory.h"
+#include "tests/host/print/PdfReader.h"
+#include "tests/support/TempDirectory.h"
 #include "util/ResultCode.h"
 
 namespace vesk::host {
@@ -15,8 +15,10 @@ namespace {
 
 using host_test::edited;
 using host_test::example;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 Environment loggingTo(std::vector<std::string>& lines) {
     return {.logSink = [&lines](iface::LogLevel, std::string_view text) { lines.emplace_back(text); }};
@@ -68,7 +70,7 @@ TEST(Host, GivesEachThreadItsOwnSettingsAndLog) {
 }
 
 TEST(Host, ProbingThePdfFilesLeavesTheFolderAsItWas) {
-    const host_test::TempDirectory directory;
+    const test_support::TempDirectory directory;
     util::platform::writeFile(directory / "mandant-1002.pdf", "old");
     const Host host;
     const std::string envelope = example("sammellieferung");
@@ -78,6 +80,44 @@ TEST(Host, ProbingThePdfFilesLeavesTheFolderAsItWas) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
     EXPECT_EQ(host.check(envelope, {.pdfPattern = directory / "missing/%t.pdf"}).code,
               util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+}
+
+TEST(Host, MarksAPrintAsPreviewOrAsTheRecordOfASignedTransmission) {
+    const test_support::TempDirectory directory;
+    const Host host;
+    const auto print = [&](std::optional<Transmission> transmission) {
+        const RequestOptions options{
+            .pdfPattern = directory / "a.pdf", .transmission = std::move(transmission), .fusstext = "Kanzlei Beispiel"};
+        EXPECT_EQ(host.print(example("voranmeldung"), options).code, util::VESK_OK);
+        return host_test::pdfText(options.pdfPattern);
+    };
+    const auto isPreview = HasSubstr("Vorschau");
+    const auto isRecord = HasSubstr("Für Ihre Unterlagen");
+
+    EXPECT_THAT(print({}), AllOf(HasSubstr("-- Vorschau - Vorschau"), Not(isRecord), HasSubstr("Kanzlei Beispiel")));
+    EXPECT_THAT(print(Transmission{.signiert = true, .zeitpunkt = "20240705142530", .hashcode = "C0FFEE"}),
+                AllOf(isRecord, Not(isPreview), HasSubstr("05.07.2024 um 14:25:30"), HasSubstr("C0FFEE")));
+    EXPECT_THAT(print(Transmission{.zeitpunkt = "  "}),
+                AllOf(Not(isRecord), Not(isPreview), Not(HasSubstr("Übermittelt am"))));
+}
+
+TEST(Host, PrintsOnSeveralThreadsAndThenUnloadsThePlugin) {
+    const test_support::TempDirectory directory;
+    std::vector<std::future<std::string>> threads(8);
+    {
+        const Host host;
+        for (std::size_t i = 0; i < threads.size(); ++i) {
+            threads[i] = std::async(std::launch::async, [&host, path = directory / std::to_string(i)] {
+                EXPECT_EQ(host.print(example("voranmeldung"), {.pdfPattern = path}).code, util::VESK_OK);
+                return path;
+            });
+        }
+        std::ranges::for_each(threads, &std::future<std::string>::wait);
+    }
+    EXPECT_FALSE(isPluginMapped());
+    for (auto& thread : threads) {
+        EXPECT_THAT(host_test::pdfText(thread.get()), HasSubstr("83 5.302,73"));
+    }
 }
 
 TEST(Host, TurnsAnExceptionOfThePluginIntoACodeAndALogLine) {

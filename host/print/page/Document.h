@@ -73,7 +73,7 @@ using Element = std::variant<Row, Rule, Gap>;
 using Elements = std::vector<Element>;
 
 /// The header or footer of a page, counted from 1. It may be asked for a page several times, and for measuring with a
-/// `pageCount` that is too high. What it throws ends the rendering.
+/// `pageCount` that is not final. What it throws ends the rendering.
 using PageMargin = std::function<Elements(int page, int pageCount)>;
 
 struct Document {

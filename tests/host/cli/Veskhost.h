@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include "tests/host/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "util/platform/FileContent.h"
 #include "util/text/StringUtils.h"
 
@@ -59,7 +59,7 @@ protected:
         EXPECT_THAT(outcome.err, testing::HasSubstr(reason));
     }
 
-    TempDirectory directory_;
+    test_support::TempDirectory directory_;
 };
 
 }  // namespace host_test

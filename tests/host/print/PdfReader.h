@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/host/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "util/platform/FileContent.h"
 #include "util/text/StringUtils.h"
 
@@ -28,11 +28,16 @@ struct Word {
 /// What a poppler program, which finds the PDF as "in.pdf", prints. It must have no complaint.
 inline std::string runOnPdf(const std::string& pdf, const std::string& command) {
     namespace platform = vesk::util::platform;
-    const TempDirectory directory;
+    const test_support::TempDirectory directory;
     platform::writeFile(directory / "in.pdf", pdf);
     EXPECT_EQ(std::system(("cd '" + directory.path() + "' && " + command + " >stdout 2>stderr").c_str()), 0);
     EXPECT_EQ(platform::readFile(directory / "stderr"), "");
     return platform::readFile(directory / "stdout");
+}
+
+/// The text of a PDF file in the order in which it was drawn, with a blank in place of each line break.
+inline std::string pdfText(const std::string& path) {
+    return vesk::util::replaceAll(runOnPdf(vesk::util::platform::readFile(path), "pdftotext -raw in.pdf -"), "\n", " ");
 }
 
 /// Page by page.

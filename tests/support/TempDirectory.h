@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace host_test {
+namespace test_support {
 
 /// A new empty directory that goes with the object.
 class TempDirectory {
@@ -31,4 +31,4 @@ private:
     std::string path_;
 };
 
-}  // namespace host_test
+}  // namespace test_support
