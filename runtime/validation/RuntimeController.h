@@ -69,6 +69,7 @@ struct RowValues {
     std::vector<std::optional<std::string>> texts{};
     std::vector<std::optional<RationalNumber>> numbers{};
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the implicit comparison with 0 for a null pointer.
     std::partial_ordering operator<=>(const RowValues&) const = default;
 };
 

@@ -138,7 +138,8 @@ RowValues RuntimeController::collectRowValues(const IterationState& state, Field
 ValidType RuntimeController::compareRows(const RowValues& a, const RowValues& b) {
     const auto isAbsent = [](const auto& entry) { return !entry.has_value(); };
     const auto absent = std::ranges::count_if(a.texts, isAbsent) + std::ranges::count_if(a.numbers, isAbsent);
-    return satisfiedIf(a == b && absent<std::ssize(a.texts) + std::ssize(a.numbers), absent> 0);
+    const bool hasValues = absent < std::ssize(a.texts) + std::ssize(a.numbers);
+    return satisfiedIf(hasValues && a == b, absent > 0);
 }
 
 ValidType RuntimeController::hasUsbGaps(std::string_view group) const {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "runtime/fieldtypes/CheckDigits.h"
 #include "runtime/format/IFormatDefinition.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/MetaQueries.h"
@@ -104,8 +105,7 @@ QOVString RuntimeController::getSubstring(const RtInternalIdentifier& identifier
 QOVRationalNumber RuntimeController::getSubstringNumber(const RtInternalIdentifier& identifier, std::int32_t from,
                                                         std::int32_t to) const {
     const QOVString part = getSubstring(identifier, from, to);
-    const bool onlyDigits = part.getText().find_first_not_of("0123456789") == std::string::npos;
-    return QOVRationalNumber(onlyDigits ? RationalNumber(part.getText()) : RationalNumber(),
+    return QOVRationalNumber(isAllDigits(part.getText()) ? RationalNumber(part.getText()) : RationalNumber(),
                              {.invalid = part.isInvalid(), .possiblyLarger = part.isUnknown()});
 }
 

@@ -21,6 +21,15 @@ TEST(RuntimeControllerCounts, ARowCountsOnceHoweverManyOfItsFieldsAreFilled) {
     }
 }
 
+TEST(RuntimeControllerCounts, RowsTooManyForAnIntegerStillLeaveRoomForMore) {
+    const std::string all = "@1-2147483647";
+    const std::string levels = all + all + all;
+    const ReferencesByRow rows{{reference("/Anlage" + levels), references({"Nr" + levels})},
+                               {reference("/Akte/Posten/Teil@-2" + levels), references({"Menge@-2" + levels + "@1"})}};
+    CheckedBlock block({{"Nr", "1", {1, 1}, 1}, {"Menge", "2", {1, 1, 1, 1}}});
+    EXPECT_EQ(show(block.controller().countPresentCombinations({}, rows)), "2 L");
+}
+
 TEST(RuntimeControllerCounts, EqualValuesAreCountedByValueOrByText) {
     CheckedBlock block(perChild("Betrag_1", {"2.00", "3.00", "2.00"}) + perChild("Alter", {"2", "", "x"}));
     const RuntimeController& controller = block.controller();
