@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-struct Value : iface::IPrintIdentifier {
+struct Value final : iface::IPrintIdentifier {
     Value(std::string fieldPath, std::vector<std::int32_t> fieldIndices, std::string text, std::int32_t fieldUsb = -2)
         : path(std::move(fieldPath)), indices(std::move(fieldIndices)), wert(std::move(text)), usb(fieldUsb) {}
 
