@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -124,7 +125,9 @@ int callPrintService(const PrintJob& job, PrintDaten& daten) {
     return util::VESK_OK;
 }
 
-int printBlock(const PrintJob& job, QOVDaten& block, std::int32_t index, std::int32_t count) {
+/// `writtenFiles` are those of the earlier blocks; this one's is added.
+int printBlock(const PrintJob& job, QOVDaten& block, std::int32_t index, std::int32_t count,
+               std::set<std::string>& writtenFiles) {
     const iface::IProcessingParameters& parameters = job.request.getProcessingParameters();
     const std::string pattern = parameters.getOutputFileName();
     const std::string& ticket = block.getNutzdatenTicket();
@@ -134,8 +137,12 @@ int printBlock(const PrintJob& job, QOVDaten& block, std::int32_t index, std::in
     if (severalBlocks && !otherOutput && !checkTicketInsertion(pattern, ticket)) {
         return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
     }
-    PrintDaten daten(block, index, count, &job.validator, parameters,
-                     getOutputName(pattern, ticket, otherOutput, severalBlocks), job.defdaten);
+    std::string name = getOutputName(pattern, ticket, otherOutput, severalBlocks);
+    if (!otherOutput && !writtenFiles.insert(name).second) {
+        logError("Die PDF-Datei \"", name, "\" wurde bereits fuer einen anderen Nutzdatenblock erstellt");
+        return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
+    }
+    PrintDaten daten(block, index, count, &job.validator, parameters, std::move(name), job.defdaten);
     return callPrintService(job, daten);
 }
 
@@ -203,8 +210,9 @@ int createPdf(const PrintJob& job) {
         count = 1;
     }
     logInfo("Beginne PDF-Erstellung von ", count, " Nutzdatenbloecken");
+    std::set<std::string> writtenFiles;
     for (std::int32_t index = 0; index < count; ++index) {
-        if (const int code = printBlock(job, blocks->at(index), index, count); code != util::VESK_OK) {
+        if (const int code = printBlock(job, blocks->at(index), index, count, writtenFiles); code != util::VESK_OK) {
             logInfo("Beende PDF-Erstellung: Fehler sind aufgetreten");
             return code;
         }

@@ -62,8 +62,9 @@ struct PrintJob {
 };
 
 /// Has the host print one PDF per block, and stops at the first that fails; the earlier ones stay. Answers 0, the print
-/// service's code, VESK_PRINT_UNGUELTIGER_DATEI_PFAD for a ticket that may not enter the file name, or
-/// VESK_GLOBAL_UNKNOWN when the request has not been read or the print service throws. Other exceptions pass.
+/// service's code, VESK_PRINT_UNGUELTIGER_DATEI_PFAD for a ticket that may not enter the file name or that gives the
+/// name of an earlier block, or VESK_GLOBAL_UNKNOWN when the request has not been read or the print service throws.
+/// Other exceptions pass.
 int createPdf(const PrintJob& job);
 
 }  // namespace vesk::qov2::PrintUtils

@@ -218,5 +218,14 @@ TEST_F(CreatePdf, RefusesATicketThatLeadsOutOfTheFolderUnlessNoFileIsWritten) {
     EXPECT_THAT(service.outputNames, ElementsAre("Uebertragungsprotokoll", "B"));
 }
 
+TEST_F(CreatePdf, NeverWritesOverThePdfOfAnEarlierBlock) {
+    addBlocks({"A", "B", "A"});
+    EXPECT_EQ(createPdf(job), util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+    EXPECT_THAT(service.outputNames, ElementsAre(R"(out\A.pdf)", R"(out\B.pdf)"));
+
+    host.request.parameters.otherOutput = this;
+    EXPECT_EQ(createPdf(job), util::VESK_OK);
+}
+
 }  // namespace
 }  // namespace vesk::qov2::PrintUtils
