@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "runtime/format/FormatDefinitionString.h"
-#include "runtime/format/FormatFactory.h"
+#include "runtime/format/definitions/FormatDefinitionString.h"
+#include "runtime/format/definitions/FormatFactory.h"
 #include "runtime/messages/DefaultFehlerLookup.h"
 #include "runtime/meta/MetaDatenartVZApp.h"
 #include "runtime/values/ElementPath.h"

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "runtime/fieldtypes/FeldtypName.h"
-#include "runtime/format/Darstellung.h"
-#include "runtime/format/DarstellungsInformation.h"
-#include "runtime/format/FormatDefinitionDatum.h"
-#include "runtime/format/FormatDefinitionDatumBereich.h"
-#include "runtime/format/FormatDefinitionString.h"
+#include "runtime/format/definitions/FormatDefinitionDatum.h"
+#include "runtime/format/definitions/FormatDefinitionDatumBereich.h"
+#include "runtime/format/definitions/FormatDefinitionString.h"
+#include "runtime/format/display/Darstellung.h"
+#include "runtime/format/display/DarstellungsInformation.h"
 #include "runtime/interfaces/data/DatenImpl.h"
 #include "runtime/interfaces/data/ErgebnisFacade.h"
 #include "runtime/interfaces/data/LoggerImpl.h"

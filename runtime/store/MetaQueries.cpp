@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "runtime/format/FormatDefinitionString.h"
-#include "runtime/format/FormatDefinitionZahl.h"
+#include "runtime/format/definitions/FormatDefinitionString.h"
+#include "runtime/format/definitions/FormatDefinitionZahl.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 
 namespace tolvarrules_54_0 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runtime/format/DarstellungsInformation.h"
+#include "runtime/format/display/DarstellungsInformation.h"
 #include "runtime/values/date/DateTime.h"
 
 namespace tolvarrules_54_0 {

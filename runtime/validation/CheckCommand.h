@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/format/Darstellung.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/interfaces/data/IErgebnis.h"
 #include "runtime/interfaces/data/ValidationLogger.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"

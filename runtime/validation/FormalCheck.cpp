@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "runtime/format/FormatDefinitionString.h"
+#include "runtime/format/definitions/FormatDefinitionString.h"
 #include "runtime/messages/ErrorKey.h"
 #include "runtime/validation/CheckCommand.h"
 #include "runtime/validation/FeldWerteIteratorWrapper.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "rules/ustva2024/model/Meta_vesk_ustva_2024.h"
-#include "runtime/format/Darstellung.h"
 #include "runtime/format/IFormatDefinition.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/interfaces/data/DatenImpl.h"
 #include "runtime/interfaces/data/ErgebnisFacade.h"
 #include "runtime/interfaces/data/LoggerImpl.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "runtime/format/Darstellung.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/store/RtValueStore.h"
 #include "runtime/store/ValidierungsParameter.h"
 #include "tests/support/SyntheticModel.h"

@@ -6,7 +6,7 @@
 
 #include "comp/veskqov2/data/QOVDaten.h"
 #include "host/api/IPrintDaten.h"
-#include "runtime/format/DarstellungsInformation.h"
+#include "runtime/format/display/DarstellungsInformation.h"
 
 namespace tolvarrules_54_0 {
 class IMetaFeld;

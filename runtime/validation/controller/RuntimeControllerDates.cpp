@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "runtime/format/Darstellung.h"
-#include "runtime/format/FormatDefinitionDatumBereich.h"
+#include "runtime/format/definitions/FormatDefinitionDatumBereich.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/ValidierungsParameter.h"
 #include "runtime/validation/RuntimeController.h"

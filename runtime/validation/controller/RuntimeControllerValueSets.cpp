@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/format/FormatDefinitionString.h"
-#include "runtime/format/FormatDefinitionVordefiniert.h"
+#include "runtime/format/definitions/FormatDefinitionString.h"
+#include "runtime/format/definitions/FormatDefinitionVordefiniert.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/RtValueStore.h"
 #include "runtime/store/ValidierungsParameter.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/format/Darstellung.h"
 #include "runtime/format/IFormatDefinition.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/interfaces/data/DatenImpl.h"
 #include "runtime/interfaces/data/ErgebnisFacade.h"
 #include "runtime/interfaces/data/ValidationLogger.h"

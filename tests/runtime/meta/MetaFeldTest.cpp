@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "runtime/format/Darstellung.h"
-#include "runtime/format/DarstellungsInformation.h"
+#include "runtime/format/display/Darstellung.h"
+#include "runtime/format/display/DarstellungsInformation.h"
 #include "runtime/messages/DefaultFehlerLookup.h"
 #include "runtime/meta/MetaExceptions.h"
 #include "runtime/meta/MetaFeld.h"

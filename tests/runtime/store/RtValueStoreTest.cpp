@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "runtime/format/Darstellung.h"
+#include "runtime/format/display/Darstellung.h"
 #include "runtime/store/RtValueStore.h"
 #include "runtime/store/ValidierungsParameter.h"
 #include "tests/support/SyntheticModel.h"
