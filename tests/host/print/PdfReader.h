@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
