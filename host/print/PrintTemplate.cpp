@@ -27,8 +27,9 @@ constexpr std::string_view kRunningData = "variable block feld";
 constexpr Grammar kGrammar[] = {
     {.name = "veskprint",
      .optional = "template tr-veranlagungszeitraum tr-datenart tr-label",
-     .children = "konfigurationen fixierungen laufdaten formatvorlagen"},
+     .children = "registrierklasse konfigurationen fixierungen laufdaten formatvorlagen"},
     {.name = "variable", .required = "name", .optional = "wert"},
+    {.name = "registrierklasse", .required = "klassenname elementname"},
 
     {.name = "konfigurationen", .children = "konfiguration"},
     {.name = "konfiguration", .required = "name", .optional = "typ", .children = "komponente"},
@@ -62,6 +63,20 @@ constexpr Grammar kGrammar[] = {
     {.name = "wasserzeichen", .hasText = true},
     {.name = "titel", .hasText = true},
 };
+
+struct DrawingClass {
+    std::string_view name;
+    /// What the grammar and the painter call its elements.
+    std::string_view standardElement;
+};
+
+constexpr DrawingClass kDrawingClasses[] = {
+    {"Row", "zeile"},   {"Cell", "zelle"},  {"Paragraph", "absatz"},        {"Rule", "linie"},
+    {"Gap", "abstand"}, {"Call", "aufruf"}, {"Watermark", "wasserzeichen"}, {"Title", "titel"},
+};
+
+/// The standard name of a drawing element, by the name that the template has registered for it.
+using ElementNames = std::map<std::string, std::string_view>;
 
 bool lists(std::string_view names, const std::string& name) {
     return util::contains(" " + std::string(names) + " ", " " + name + " ");
@@ -98,9 +113,44 @@ void checkGrammar(const XmlElement& element, std::string_view allowedNames) {
     }
 }
 
+ElementNames readRegistrations(const XmlElement& root) {
+    ElementNames names;
+    for (const XmlElement* entry : root.select("registrierklasse")) {
+        checkGrammar(*entry, "registrierklasse");
+        const std::string& className = *entry->find("klassenname");
+        const std::string& elementName = *entry->find("elementname");
+        const auto* drawingClass = std::ranges::find(kDrawingClasses, className, &DrawingClass::name);
+        if (drawingClass == std::end(kDrawingClasses)) {
+            entry->refuse("Die Zeichenklasse \"" + className + "\" ist unbekannt");
+        }
+        if (!names.emplace(elementName, drawingClass->standardElement).second) {
+            entry->refuse("Der Name \"" + elementName + "\" ist schon vergeben");
+        }
+    }
+    return names;
+}
+
+/// Gives the drawing elements below `parent` their standard names. `isDrawing` says that it is one itself.
+void resolveDrawingElements(XmlElement& parent, bool isDrawing, const ElementNames& names) {
+    const bool holdsDrawing = isDrawing || parent.name == "vorlage" || parent.name == "bedingung";
+    for (XmlElement& child : parent.children) {
+        if (holdsDrawing) {
+            const auto found = names.find(child.name);
+            if (found == names.end()) {
+                child.refuse("Das Element ist nicht registriert");
+            }
+            child.name = found->second;
+        }
+        resolveDrawingElements(child, holdsDrawing, names);
+    }
+}
+
 }  // namespace
 
 PrintTemplate::PrintTemplate(std::string_view text) : root_(parseXml(text)) {
+    if (const ElementNames names = readRegistrations(root_); !names.empty()) {
+        resolveDrawingElements(root_, /*isDrawing=*/false, names);
+    }
     checkGrammar(root_, "veskprint");
     for (const XmlElement* section : root_.select("formatvorlagen")) {
         for (const XmlElement& vorlage : section->children) {

@@ -9,7 +9,8 @@
 namespace vesk::host::print {
 
 /// A parsed template in which every element stands where docs/print-template.md allows it, has the attributes that it
-/// needs and no others, and names only Vorlagen that exist. It never changes, and owns all that it hands out.
+/// needs and no others, and names only Vorlagen that exist. Its drawing elements bear their standard names, whatever
+/// names the text has registered for them. It never changes, and owns all that it hands out.
 class PrintTemplate {
 public:
     /// Throws `print2::PrintException`.

@@ -111,6 +111,7 @@ struct Parts {
     std::string fixierungen = {};
     std::string parameters = {};
     std::string komponenten = "zwei, eins";
+    std::string registrations = {};
 };
 
 std::string vorlage(const std::string& name, const std::string& text) {
@@ -123,8 +124,18 @@ Parts drawing(const std::string& elements, const std::string& furtherVorlagen = 
             .fixierungen = "<ausgabe bereich='anfang' vorlage='v'/>"};
 }
 
+/// `parts` with a "registrierklasse" for each pair of class and element name.
+Parts registering(const std::vector<std::pair<std::string, std::string>>& classes, Parts parts = {}) {
+    for (const auto& [name, element] : classes) {
+        parts.registrations.append("<registrierklasse klassenname='").append(name);
+        parts.registrations.append("' elementname='").append(element).append("'/>");
+    }
+    return parts;
+}
+
 std::string makeTemplate(const Parts& parts) {
-    return "<veskprint tr-veranlagungszeitraum='2024'><konfigurationen><konfiguration name='swhersteller'>"
+    return "<veskprint tr-veranlagungszeitraum='2024'>" + parts.registrations +
+           "<konfigurationen><konfiguration name='swhersteller'>"
            "<komponente name='FormatTemplateRenderer'><variable name='benutzeKomponenten' wert='" +
            parts.komponenten +
            "'/></komponente>"
@@ -254,6 +265,14 @@ TEST_F(RendererTest, StylesAreInheritedAndBlankParagraphsDropped) {
     EXPECT_EQ(cell.paragraphs[0].style.alignment, Alignment::Right);
 }
 
+TEST_F(RendererTest, ARegisteredNameStandsForItsClassEvenWhenItHasAnotherMeaningElsewhere) {
+    const Document document = render(registering(
+        {{"Row", "block"}, {"Cell", "zeile"}, {"Call", "vorlage"}},
+        drawing("<vorlage vorlage='b'/>", "<bedingtevorlage name='b'><bedingung auswerten='immer'>"
+                                          "<block><zeile>text</zeile></block></bedingung></bedingtevorlage>")));
+    EXPECT_THAT(textsOf(document.body), ElementsAre("text"));
+}
+
 /// Vorlagen "0" to "29", each of which calls the next twice, and "30" with `elements`.
 std::string doublingVorlagen(const std::string& elements) {
     std::string vorlagen = "<vorlage name='30'>" + elements + "</vorlage>";
@@ -285,6 +304,10 @@ TEST_F(RendererTest, AFaultyOrHostileTemplateEndsWithItsReason) {
         {makeTemplate({.fixierungen = "<fixierungsklasse klassenname='IsSet'/>"}), "Klasse \"IsSet\""},
         {makeTemplate({.parameters = "<variable name='pflicht' wert='ja'/>"}), "Feld \"/R/A\""},
         {makeTemplate({.komponenten = "eins,drei"}), "Komponente \"drei\""},
+        {makeTemplate({.registrations = "<registrierklasse klassenname='Row'/>"}), "\"elementname\" fehlt"},
+        {makeTemplate(registering({{"Circle", "kreis"}})), "Zeichenklasse \"Circle\""},
+        {makeTemplate(registering({{"Row", "x"}, {"Gap", "x"}})), "\"x\" ist schon vergeben"},
+        {makeTemplate(registering({{"Rule", "strich"}}, drawing("<linie/>"))), "nicht registriert"},
         {makeTemplate(drawing("<linie dicke='1'/>")), "\"dicke\" ist unbekannt"},
         {makeTemplate(drawing("<zeile>lost</zeile>")), "Text ist hier nicht erlaubt"},
         {makeTemplate(drawing("<zeile fett='sehr'/>")), "fett=\"sehr\""},
