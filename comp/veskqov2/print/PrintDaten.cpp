@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "comp/veskqov2/data/MetaProperties.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintOrder.h"
 #include "host/api/print/PrintException.h"
@@ -99,7 +100,7 @@ std::string PrintDaten::getSonderdruck(const iface::IPrintIdentifier& feld) cons
 
 std::string PrintDaten::getFormat(const iface::IPrintIdentifier& feld) const {
     const rt::IMetaFeld* metaFeld = findFeld(getFeldPfad(feld));
-    const std::string* format = metaFeld != nullptr ? rt::findProperty(*metaFeld, rt::KEY_Format) : nullptr;
+    const std::string* format = metaFeld != nullptr ? findIfSet(*metaFeld, rt::KEY_Format) : nullptr;
     return format != nullptr ? *format : std::string();
 }
 
@@ -108,7 +109,7 @@ std::int32_t PrintDaten::getNachkommastellen(const iface::IPrintIdentifier& feld
     if (metaFeld == nullptr) {
         return 0;
     }
-    const std::int32_t* places = rt::findProperty(*metaFeld, rt::KEY_Nachkommastellen);
+    const std::int32_t* places = findIfSet(*metaFeld, rt::KEY_Nachkommastellen);
     return places != nullptr ? *places : kNoNachkommastellen;
 }
 
@@ -180,7 +181,7 @@ std::string PrintDaten::getSbKz(const iface::IPrintIdentifier& feld, SbKzQuery q
 
 /// The value of the index field that selects the form row of an occurrence; empty when the field needs none.
 std::string PrintDaten::getSbKzIndexWert(const rt::IMetaFeld& metaFeld, const rt::Indices& indices) const {
-    const rt::IMetaFeld* const* indexFeld = rt::findProperty(metaFeld, rt::KEY_IndexFieldRequired4SbKzQuery);
+    const rt::IMetaFeld* const* indexFeld = findIfSet(metaFeld, rt::KEY_IndexFieldRequired4SbKzQuery);
     if (indexFeld == nullptr || *indexFeld == nullptr) {
         return {};
     }

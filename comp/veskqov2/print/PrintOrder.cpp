@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "comp/veskqov2/data/MetaProperties.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "runtime/interfaces/meta/MetaKeys.h"
 #include "runtime/values/ElementPath.h"
@@ -78,7 +79,7 @@ bool lessZahl(const std::string& left, const std::string& right) {
 std::optional<std::vector<std::string>> getOrderedWerte(const QOVDaten& block, const rt::IMetaFeld& indexFeld) {
     const std::string& feldtyp = rt::getProperty(indexFeld, rt::KEY_Feldtyp);
     if (feldtyp == "Enumeration") {
-        const auto* listed = rt::findProperty(indexFeld, rt::KEY_EnumerationWerte);
+        const auto* listed = findIfSet(indexFeld, rt::KEY_EnumerationWerte);
         return listed != nullptr ? std::optional(*listed) : std::nullopt;
     }
     const std::string& pfad = rt::getProperty(indexFeld, rt::KEY_PfadName);
@@ -103,7 +104,7 @@ void collectKontext(const QOVDaten& block, const std::string& pfad, const rt::IM
         !indexFelder->empty()) {
         const rt::IMetaFeld& indexFeld = *indexFelder->front();
         if (const auto werte = getOrderedWerte(block, indexFeld)) {
-            const std::string* standardwert = rt::findProperty(indexFeld, rt::KEY_SValue);
+            const std::string* standardwert = findIfSet(indexFeld, rt::KEY_SValue);
             kontexte.try_emplace(pfad, pfad, rt::getProperty(indexFeld, rt::KEY_PfadName), *werte,
                                  standardwert != nullptr ? *standardwert : std::string());
         }
@@ -158,7 +159,7 @@ void addIndexStandardwerte(QOVDaten& block, const Kontexte& kontexte) {
 /// `indexWert` is that of the innermost ordered container around the field.
 std::int32_t getPrintUsb(const rt::IMetaFeld* metaFeld, const rt::Indices& indices, const std::string& indexWert) {
     const std::int32_t* level =
-        metaFeld != nullptr ? rt::findProperty(*metaFeld, rt::KEY_HierarchyLevel4UsbMapping) : nullptr;
+        metaFeld != nullptr ? findIfSet(*metaFeld, rt::KEY_HierarchyLevel4UsbMapping) : nullptr;
     if (level == nullptr || *level < 0) {
         return rt::kNoUsb;
     }

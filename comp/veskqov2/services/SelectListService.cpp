@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "comp/veskqov2/data/MetaProperties.h"
 #include "comp/veskqov2/logging/ScopeTracer.h"
 #include "util/ResultCode.h"
 #include "util/xml/XmlStreamWriter.h"
@@ -17,12 +18,6 @@ constexpr std::string_view kOpenEnumeration = "NichtAbgeschlosseneEnumeration";
 
 /// The values of each field, by its key.
 using SelectLists = std::map<std::string, std::vector<std::string>>;
-
-/// Null for an unset key. A value of another type throws, or a broken model would pass for one without lists.
-template <typename T>
-const T* findIfSet(const rt::IMetaEntity& entity, rt::MetaKey<T> key) {
-    return entity.getWert(key).empty() ? nullptr : &rt::getProperty(entity, key);
-}
 
 void addIfOpenEnumeration(const std::string& key, const rt::IMetaFeld& feld, SelectLists& lists) {
     const std::string* feldtyp = findIfSet(feld, rt::KEY_Feldtyp);
