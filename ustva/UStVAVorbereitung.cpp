@@ -118,7 +118,7 @@ void UStVAVorbereitung::exportVariables(print2::FormatState& state, print2::Base
     if (!service) {
         return;
     }
-    if (const auto globals = getVariables(state, print2::VariableScope::Global)) {
+    if (const auto globals = getVariables(state, print2::variable_scope_t::Global)) {
         globals->setStringVariable(keys::kPluginName, kModuleName);
         globals->setStringVariable(keys::kPluginVersion, util::getProductVersion().toString());
     }

@@ -10,7 +10,7 @@ namespace vesk::host::print {
 namespace {
 
 using print2::FormatStateVariables;
-using print2::VariableScope;
+using print2::variable_scope_t;
 
 constexpr std::size_t kMaxSteps = 1'000'000;
 constexpr std::size_t kMaxTextBytes = 16'000'000;
@@ -35,12 +35,12 @@ RenderState::Scope::~Scope() {
 RenderState::RenderState(print2::BaseIntrusivePtr<print2::BaseObject> dataSet)
     : dataSet_(std::move(dataSet)), globals_(std::make_shared<FormatStateVariables>()) {}
 
-RenderState::Store RenderState::getVariables(VariableScope scope) const {
-    return scope == VariableScope::Global ? globals_ : local_;
+RenderState::Store RenderState::getVariables(variable_scope_t scope) const {
+    return scope == variable_scope_t::Global ? globals_ : local_;
 }
 
-RenderState::Store RenderState::getBlockVariables(VariableScope scope) const {
-    return scope == VariableScope::Global ? globals_ : block_;
+RenderState::Store RenderState::getBlockVariables(variable_scope_t scope) const {
+    return scope == variable_scope_t::Global ? globals_ : block_;
 }
 
 print2::BaseIntrusivePtr<print2::BaseObject> RenderState::getService(std::string_view name) const {

@@ -33,8 +33,8 @@ public:
 
     explicit RenderState(print2::BaseIntrusivePtr<print2::BaseObject> dataSet);
 
-    Store getVariables(print2::VariableScope scope) const override;
-    Store getBlockVariables(print2::VariableScope scope) const override;
+    Store getVariables(print2::variable_scope_t scope) const override;
+    Store getBlockVariables(print2::variable_scope_t scope) const override;
     print2::BaseIntrusivePtr<print2::BaseObject> getService(std::string_view name) const override;
 
     /// Sets a variable in the innermost store, which is the global one outside every `Scope`.

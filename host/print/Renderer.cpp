@@ -78,7 +78,7 @@ std::vector<Renderer::Fixation> Renderer::runFixations() {
         fixations.back()->exportVariables(state_, nullptr, SimplyTypedMap(readVariables(*entry)), exports);
         state_.set(exports.getEntries());
         // A fixation sets some of its variables directly in the globals; a default must not hide these either.
-        const auto globals = state_.getVariables(print2::VariableScope::Global);
+        const auto globals = state_.getVariables(print2::variable_scope_t::Global);
         for (const XmlElement* defaults : entry->select("exportvariablen")) {
             for (const auto& [name, value] : readVariables(*defaults)) {
                 if (!globals->isDefined(name)) {

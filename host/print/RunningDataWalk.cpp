@@ -91,7 +91,7 @@ void RunningDataWalk::printFields(const XmlElement& feld, const std::string* fie
         }
         painter_.draw(*vorlage, feld, document_);
         if (field->hasSachbereich()) {
-            state_.getVariables(print2::VariableScope::Global)
+            state_.getVariables(print2::variable_scope_t::Global)
                 ->setStringVariable(print2::getContext_KEY_LETZTER_SB(), field->getSachbereich());
         }
     }

@@ -103,11 +103,11 @@ struct FakePrintState : print2::FormatState {
     /// Opens a new local store, as the renderer does for every field.
     void startField() { local = std::make_shared<print2::FormatStateVariables>(2, block); }
 
-    Store getVariables(print2::VariableScope scope) const override {
-        return scope == print2::VariableScope::Global ? globals : local;
+    Store getVariables(print2::variable_scope_t scope) const override {
+        return scope == print2::variable_scope_t::Global ? globals : local;
     }
-    Store getBlockVariables(print2::VariableScope scope) const override {
-        return scope == print2::VariableScope::Global ? globals : block;
+    Store getBlockVariables(print2::variable_scope_t scope) const override {
+        return scope == print2::variable_scope_t::Global ? globals : block;
     }
     print2::BaseIntrusivePtr<print2::BaseObject> getService(std::string_view name) const override {
         return name == FakeDataSet::getDataSetServiceName() ? dataSet : nullptr;

@@ -43,7 +43,7 @@ protected:
     }
 
     /// Null when the state has none.
-    static BaseIntrusivePtr<FormatStateVariables> getVariables(const FormatState& state, VariableScope scope) {
+    static BaseIntrusivePtr<FormatStateVariables> getVariables(const FormatState& state, variable_scope_t scope) {
         return state.getVariables(scope);
     }
 };

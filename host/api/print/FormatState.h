@@ -7,7 +7,7 @@
 
 namespace vesk::print2 {
 
-enum class VariableScope : int {
+enum class variable_scope_t : int {
     Global = 1,  ///< The template's global variables, what the host presets and what the fixations have exported.
     Local = 2,   ///< The field, block or Vordruck that is being printed; falls back to those around it and the globals.
 };
@@ -20,10 +20,10 @@ public:
 
     /// The store of a scope; null when there is none, as for `Local` outside the running data. Every field has a new
     /// local store.
-    virtual BaseIntrusivePtr<FormatStateVariables> getVariables(VariableScope scope) const = 0;
+    virtual BaseIntrusivePtr<FormatStateVariables> getVariables(variable_scope_t scope) const = 0;
     /// Like `getVariables`, but passes over a field's own store: what is written here, the following fields of the
     /// block read too.
-    virtual BaseIntrusivePtr<FormatStateVariables> getBlockVariables(VariableScope scope) const = 0;
+    virtual BaseIntrusivePtr<FormatStateVariables> getBlockVariables(variable_scope_t scope) const = 0;
 
     /// The service with this name; null when there is none.
     virtual BaseIntrusivePtr<BaseObject> getService(std::string_view name) const = 0;

@@ -10,7 +10,7 @@ namespace vesk::host::print {
 namespace {
 
 using print2::FormatState;
-using print2::VariableScope;
+using print2::variable_scope_t;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -67,7 +67,7 @@ struct Block : iface::INutzdatenblock {
 struct Fixation : print2::FormatFixationExternalClass {
     void exportVariables(FormatState& state, print2::BaseIntrusivePtr<print2::BaseObject> /*handle*/,
                          const print2::SimplyTypedMap& parameters, print2::SimplyTypedMap& exports) override {
-        getVariables(state, VariableScope::Global)->setStringVariable("fixed", "ja");
+        getVariables(state, variable_scope_t::Global)->setStringVariable("fixed", "ja");
         exportDataField(state, "/R/A", exports, "export.a", parameters.getString("pflicht").empty(), "A=");
     }
     void finish(FormatState& /*state*/) override {}
@@ -83,24 +83,24 @@ struct Attendant : print2::IteratorAttendant {
     void startUntersachbereich(FormatState& state, int number) override { set(state, "usb", std::to_string(number)); }
     void startMziBereich(FormatState& state, int number) override { set(state, "mzi", std::to_string(number)); }
     void processDataField(FormatState& state, const print2::BaseIntrusivePtr<print2::DataField>& field) override {
-        const auto local = state.getVariables(VariableScope::Local);
+        const auto local = state.getVariables(variable_scope_t::Local);
         set(state, "spur", local->getString("spur") + getProperties().getString("zeichen"));
         set(state, "wert", field->getWert());
         if (field->hasKennzahl()) {
             set(state, "kz", field->getKennzahl());
         }
         set(state, "erstes", local->getString("erstes"));
-        state.getBlockVariables(VariableScope::Local)->setStringVariable("erstes", "");
+        state.getBlockVariables(variable_scope_t::Local)->setStringVariable("erstes", "");
     }
 
     static void set(FormatState& state, std::string_view name, const std::string& value) {
-        state.getVariables(VariableScope::Local)->setStringVariable(name, value);
+        state.getVariables(variable_scope_t::Local)->setStringVariable(name, value);
     }
 };
 
 struct IsSet : print2::FormatConditionalAssignmentPredicate {
     bool evaluate(FormatState& state) override {
-        return state.getVariables(VariableScope::Global)->getString(getParameter("name")) == "ja";
+        return state.getVariables(variable_scope_t::Global)->getString(getParameter("name")) == "ja";
     }
 };
 
@@ -266,10 +266,11 @@ TEST_F(RendererTest, StylesAreInheritedAndBlankParagraphsDropped) {
 }
 
 TEST_F(RendererTest, ARegisteredNameStandsForItsClassEvenWhenItHasAnotherMeaningElsewhere) {
-    const Document document = render(registering(
-        {{"Row", "block"}, {"Cell", "zeile"}, {"Call", "vorlage"}},
-        drawing("<vorlage vorlage='b'/>", "<bedingtevorlage name='b'><bedingung auswerten='immer'>"
-                                          "<block><zeile>text</zeile></block></bedingung></bedingtevorlage>")));
+    const Document document =
+        render(registering({{"Row", "block"}, {"Cell", "zeile"}, {"Call", "vorlage"}},
+                           drawing("<vorlage vorlage='b'/>",
+                                   "<bedingtevorlage name='b'><bedingung auswerten='immer'>"
+                                   "<block><zeile>text</zeile></block></bedingung></bedingtevorlage>")));
     EXPECT_THAT(textsOf(document.body), ElementsAre("text"));
 }
 

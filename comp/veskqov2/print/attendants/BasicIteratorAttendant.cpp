@@ -26,9 +26,9 @@ constexpr std::string_view kDefaultSpacing = "5";
 constexpr std::string_view kSachbereichKennzahl = "99";
 
 BaseIntrusivePtr<FormatStateVariables> findLocalVariables(const FormatState& state) {
-    auto variables = state.getVariables(VariableScope::Local);
+    auto variables = state.getVariables(variable_scope_t::Local);
     if (!variables) {
-        logError("Kann auf den Variablenspeicher mit Gueltigkeitsbereich ", static_cast<int>(VariableScope::Local),
+        logError("Kann auf den Variablenspeicher mit Gueltigkeitsbereich ", static_cast<int>(variable_scope_t::Local),
                  " nicht zugreifen - wird ignoriert!");
     }
     return variables;
@@ -56,7 +56,7 @@ void setFirstFieldSpacing(const FormatState& state, FormatStateVariables& variab
     variables.setStringVariable("haru.platzDavor", spacing);
 
     // The field's own store is gone by the time the next field reads the flag.
-    if (const auto blockVariables = state.getBlockVariables(VariableScope::Local)) {
+    if (const auto blockVariables = state.getBlockVariables(variable_scope_t::Local)) {
         blockVariables->setIntVariable(kFirstFieldFlag, 0);
     }
 }

@@ -57,7 +57,7 @@ void publish(FormatStateVariables& variables, std::string_view name, const DataI
 
 void PropertyPublisherAttendant::configure() {
     const bool mapping = util::toUpper(getProperties().getString("exportModus")) == "MAPPING";
-    exportModus_ = mapping ? ExportModus::Mapping : ExportModus::Durchreichen;
+    exportModus_ = mapping ? ExportModus::MAPPING : ExportModus::DURCHREICHEN;
 }
 
 void PropertyPublisherAttendant::processDataField(FormatState& state, const BaseIntrusivePtr<DataField>& field) {
@@ -85,7 +85,7 @@ void PropertyPublisherAttendant::processDataField(FormatState& state, const Base
 }
 
 bool PropertyPublisherAttendant::getExportName(std::string_view property, std::string& exportName) const {
-    if (exportModus_ == ExportModus::Durchreichen) {
+    if (exportModus_ == ExportModus::DURCHREICHEN) {
         exportName = property;
         return true;
     }

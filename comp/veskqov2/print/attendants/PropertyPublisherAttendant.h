@@ -21,9 +21,9 @@ public:
     virtual bool getExportName(std::string_view property, std::string& exportName) const;
 
 private:
-    enum class ExportModus { Durchreichen = 1, Mapping = 2 };
+    enum class ExportModus { DURCHREICHEN = 1, MAPPING = 2 };
 
-    ExportModus exportModus_ = ExportModus::Durchreichen;
+    ExportModus exportModus_ = ExportModus::DURCHREICHEN;
 };
 
 }  // namespace vesk::print2

@@ -4,7 +4,8 @@
 
 namespace vesk::print2 {
 
-BaseIntrusivePtr<FormatStateVariables> Basic_Bedingung::accessVariables(const FormatState& state, VariableScope scope) {
+BaseIntrusivePtr<FormatStateVariables> Basic_Bedingung::accessVariables(const FormatState& state,
+                                                                        variable_scope_t scope) {
     auto variables = state.getVariables(scope);
     if (!variables) {
         qov2::logError("Kann auf den Variablenspeciher mit Gueltigkeitsbereich ", static_cast<int>(scope),

@@ -8,7 +8,7 @@ namespace vesk::print2 {
 class Basic_Bedingung : public FormatConditionalAssignmentPredicate {
 protected:
     /// The store of a scope; null, and logged, when the state has none.
-    static BaseIntrusivePtr<FormatStateVariables> accessVariables(const FormatState& state, VariableScope scope);
+    static BaseIntrusivePtr<FormatStateVariables> accessVariables(const FormatState& state, variable_scope_t scope);
 };
 
 }  // namespace vesk::print2

@@ -9,7 +9,7 @@
 namespace vesk::print2 {
 
 bool Bedingung_istVorschau::evaluate(FormatState& state) {
-    const auto globals = accessVariables(state, VariableScope::Global);
+    const auto globals = accessVariables(state, variable_scope_t::Global);
     if (!globals) {
         throw PrintException("Keine globalen Variablen gefunden - Bedingung ist Voraschau wird abgebrochen.",
                              "comp/veskqov2/print/expressions/Bedingung_istVorschau", __LINE__);

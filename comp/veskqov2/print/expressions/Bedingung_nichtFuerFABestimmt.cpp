@@ -7,7 +7,7 @@
 namespace vesk::print2 {
 
 bool Bedingung_nichtFuerFABestimmt::evaluate(FormatState& state) {
-    const auto globals = accessVariables(state, VariableScope::Global);
+    const auto globals = accessVariables(state, variable_scope_t::Global);
     if (!globals) {
         throw PrintException("Keine globalen Variablen gefunden - Bedingung nicht fuer FA bestimmt wird abgebrochen.",
                              "comp/veskqov2/print/expressions/Bedingung_nichtFuerFABestimmt", __LINE__);

@@ -92,7 +92,7 @@ void BaseFixation2::exportVariables(FormatState& state, BaseIntrusivePtr<BaseObj
             "funktionsfaehig - BaseFixation wird abgebrochen",
             kSourceName, __LINE__);
     }
-    const auto globals = getVariables(state, VariableScope::Global);
+    const auto globals = getVariables(state, variable_scope_t::Global);
     if (!globals) {
         throw PrintException("Keine globalen Variablen gefunden - BaseFixation wird abgebrochen", kSourceName,
                              __LINE__);
@@ -229,7 +229,7 @@ void BaseFixation2::exportDebugVariables(FormatState& state, SimplyTypedMap& exp
         logError("Keine Steuerfalldaten vorhanden. Besteht eine VESKData Anbindung? Klasse nicht funktionsfaehig!");
         return;
     }
-    const auto globals = getVariables(state, VariableScope::Global);
+    const auto globals = getVariables(state, variable_scope_t::Global);
     if (!globals) {
         return;
     }

@@ -6,7 +6,7 @@ std::string EnumerationFormatter::format(const FieldContext& context, std::strin
     const DataField& field = context.dataField;
     setKennzahlText(kennzahlText, field.getWert());
 
-    const auto variables = context.formatState.getVariables(VariableScope::Local);
+    const auto variables = context.formatState.getVariables(variable_scope_t::Local);
     if (variables && variables->isDefined("oberflaechenwertDrucken") && context.printDaten != nullptr) {
         return context.printDaten->getOberflaechenwert(field.getKennung(), field.getWert());
     }
