@@ -128,6 +128,14 @@ public:
         closeElement();
     }
 
+    void endDocument() override {
+        // Behind the root element Xerces takes a zero byte or a cut-off UTF-8 sequence for the end, whatever follows.
+        // Zero bytes alone may be the caller's terminator.
+        if (context_.decodesUtf8 && document_.find_first_not_of('\0', sourceOffset()) != std::string_view::npos) {
+            context_.reader->refuse(u"Unzulaessige Zeichen hinter dem Wurzelelement");
+        }
+    }
+
     void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
 
 private:

@@ -210,6 +210,18 @@ TEST(XmlQueryReaderTest, RefusesWhatIsNotWellFormed) {
     }
 }
 
+TEST(XmlQueryReaderTest, LeavesNothingButATerminatorUnread) {
+    const std::string zero(1, '\0');
+    // The lengths put the end on either side of the edge of the parser's buffer.
+    for (std::size_t blanks = 16360; blanks < 16400; ++blanks) {
+        const std::string document = "\xEF\xBB\xBF<r>ä" + std::string(blanks, ' ') + "</r><!--😀-->\r\n";
+        EXPECT_FALSE(query(document, "r").hasError());
+        EXPECT_FALSE(query(document + zero, "r").hasError());
+        EXPECT_EQ(query(document + zero + "<r/>", "r").getErrorCode(), XmlErrorCode::NotWellFormed);
+        EXPECT_EQ(query(document + "\xE2\x82", "r").getErrorCode(), XmlErrorCode::NotWellFormed);
+    }
+}
+
 TEST(XmlQueryReaderTest, RefusesExcessiveNesting) {
     std::string document;
     for (int depth = 0; depth < 1000000; ++depth) {
