@@ -158,8 +158,7 @@ void addIndexStandardwerte(QOVDaten& block, const Kontexte& kontexte) {
 
 /// `indexWert` is that of the innermost ordered container around the field.
 std::int32_t getPrintUsb(const rt::IMetaFeld* metaFeld, const rt::Indices& indices, const std::string& indexWert) {
-    const std::int32_t* level =
-        metaFeld != nullptr ? findIfSet(*metaFeld, rt::KEY_HierarchyLevel4UsbMapping) : nullptr;
+    const std::int32_t* level = metaFeld != nullptr ? findIfSet(*metaFeld, rt::KEY_HierarchyLevel4UsbMapping) : nullptr;
     if (level == nullptr || *level < 0) {
         return rt::kNoUsb;
     }
