@@ -29,6 +29,11 @@ inline constexpr const char* kZuGrosserUsb = "zuGrosserUsb";
 inline constexpr const char* kKeinUsbAngegeben = "keinUsbAngegeben";
 inline constexpr const char* kUsbAngegebenBeiMaxUsbNull = "usbAngegebenBeiMaxUsbNull";
 
+// Found by a rule, which reports them as formal errors.
+inline constexpr const char* kMandatoryField = "mandatoryField";
+inline constexpr const char* kUniqueIndex = "uniqueIndex";
+inline constexpr const char* kSolitaryIndex = "solitaryIndex";
+
 // Formats.
 inline constexpr const char* kDatumFalsch = "datumFalsch";
 inline constexpr const char* kDatumFormatFalsch = "datumFormatFalsch";

@@ -186,7 +186,8 @@ public:
     QOVDateRange getDateRange(const IterationState& state, const FieldReference& reference) const;
     QOVDateRange getDateRange(const RtInternalIdentifier& identifier) const;
     QOVDateRange stringToDateRange(const QOVString& text, const FormatDefinitionDatumBereich* format) const;
-    /// The range between two date fields. Throws `std::invalid_argument` when both have a value and one is no date.
+    /// The range between two date fields: as wide as partly known dates allow, and invalid when a year is unknown.
+    /// Throws `std::invalid_argument` when both have a value and one is no date.
     QOVDateRange constructDateRange(const IterationState& state, const FieldReference& start,
                                     const FieldReference& end) const;
     /// A month or day that the pattern lacks is the first for the start and the last for the end.

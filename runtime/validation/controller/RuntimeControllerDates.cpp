@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -20,12 +21,24 @@ const Format* findFormat(const IMetaDataValidierung& meta, std::string_view uniq
     return dynamic_cast<const Format*>(meta.getFormatDefinition(uniqueName));
 }
 
-/// One side of a range that is made of two date fields.
-DatumMitFormat rangeSide(const QOVString& text, const FormatDefinitionDatum* format, const std::string& side) {
+/// One side of a range that is made of two date fields. An unknown day or month is completed towards `boundary`;
+/// without its year, the date marks no point in time and there is no side.
+std::optional<DatumMitFormat> rangeSide(const IMetaDataValidierung& meta, std::string_view uniqueName,
+                                        const QOVString& text, DateBoundary boundary, const std::string& side) {
+    const auto* format = findFormat<FormatDefinitionDatum>(meta, uniqueName);
     if (format == nullptr) {
         throw std::invalid_argument("RuntimeController::constructDateRange(): " + side);
     }
-    return {text.getText(), format->getPattern()};
+    DatumMitFormat datum(text.getText(), format->getPattern());
+    if (format->isTeilbekannt()) {
+        if (isYearUnknown(datum)) {
+            return std::nullopt;
+        }
+        // The year decides where February ends.
+        completeYear(datum, meta.getVZJahr());
+        applyBoundaryMonth(datum, boundary);
+    }
+    return datum;
 }
 
 DateTime rangeBound(const DatumMitFormat& datum, DateBoundary boundary, int defaultYear, const std::string& side) {
@@ -177,10 +190,9 @@ QOVDateRange RuntimeController::constructDateRange(const IterationState& state, 
     if (startText.isUnknown() || endText.isUnknown()) {
         return QOVDateRange::unknown();
     }
-    return datesAndFormatsToDateRange(
-        {rangeSide(startText, findFormat<FormatDefinitionDatum>(meta_, start.getName()), "formatDefStart"),
-         rangeSide(endText, findFormat<FormatDefinitionDatum>(meta_, end.getName()), "formatDefEnd")},
-        meta_.getVZJahr());
+    const auto first = rangeSide(meta_, start.getName(), startText, DateBoundary::Start, "formatDefStart");
+    const auto last = rangeSide(meta_, end.getName(), endText, DateBoundary::End, "formatDefEnd");
+    return first && last ? datesAndFormatsToDateRange({*first, *last}, meta_.getVZJahr()) : QOVDateRange::invalid();
 }
 
 QOVDateRange RuntimeController::datesAndFormatsToDateRange(const StartAndEnd<DatumMitFormat>& dates, int defaultYear) {

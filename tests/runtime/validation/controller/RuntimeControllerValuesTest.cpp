@@ -164,6 +164,23 @@ TEST(RuntimeControllerValues, TwoDateFieldsMakeARange) {
                 ThrowsMessage<std::invalid_argument>(StrEq("RuntimeController::constructDateRange(): formatDefEnd")));
 }
 
+TEST(RuntimeControllerValues, ARangeOfPartlyKnownDatesCoversAllThatTheyMayMean) {
+    static constexpr FormatDeskriptorDatum kAnyPartUnknown{.muster = "dd.MM.yyyy",
+                                                           .teilbekanntheit = Teilbekanntheit::JahrOptional};
+    SyntheticTables tables;
+    tables.feld("Geburtstag").format = &kAnyPartUnknown;
+    const std::pair<const char*, QOVDateRange> cases[] = {
+        {"00.02.2024", period("2024-02-01", "2024-02-29")},
+        {"00.00.2023", period("2023-01-01", "2023-12-31")},
+        {"00.00.0000", QOVDateRange::invalid()},
+    };
+    for (const auto& [text, expected] : cases) {
+        CheckedBlock block({{"Geburtstag", text}}, tables);
+        EXPECT_TRUE(block.findings().empty()) << text;
+        EXPECT_EQ(block.controller().constructDateRange({}, akte("Geburtstag"), akte("Geburtstag")), expected) << text;
+    }
+}
+
 TEST(RuntimeControllerValues, ARangeOfMonthsCoversThemWhole) {
     const auto months = [](const char* start, const char* end) {
         return RuntimeController::datesAndFormatsToDateRange({{start, "MM.yyyy"}, {end, "MM.yyyy"}}, 2000);
