@@ -42,13 +42,15 @@ std::vector<Rule> buildAllRules() {
 /// Moves the named rules out of `pool`, in the order of the names.
 std::vector<Rule> take(std::vector<Rule>& pool, std::span<const std::string_view> names) {
     std::vector<Rule> rules;
+    rules.reserve(names.size());
     for (const std::string_view name : names) {
         const auto rule = std::ranges::find(pool, name, &Rule::getName);
         if (rule == pool.end()) {
             throw std::logic_error("Die Regel " + std::string(name) + " ist nicht definiert.");
         }
-        rules.push_back(std::move(*rule));
-        pool.erase(rule);
+        std::swap(*rule, pool.back());
+        rules.push_back(std::move(pool.back()));
+        pool.pop_back();
     }
     return rules;
 }

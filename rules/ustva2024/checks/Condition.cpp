@@ -1,29 +1,36 @@
 #include "rules/ustva2024/checks/Condition.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace vesk_ustva_2024 {
 namespace {
 
+/// Every list in braces copies its conditions. What they hold is shared, or nested ones would be copied at each level.
+template <typename T>
+std::shared_ptr<const T> share(T value) {
+    return std::make_shared<const T>(std::move(value));
+}
+
 template <auto Predicate>
 Condition presenceTest(const Names& names) {
-    return [references = referencesTo(names)](const RuntimeController& controller, const IterationState& state) {
-        return holds((controller.*Predicate)(state, references));
+    return [references = share(referencesTo(names))](const RuntimeController& controller, const IterationState& state) {
+        return holds((controller.*Predicate)(state, *references));
     };
 }
 
 }  // namespace
 
 Condition allOf(std::vector<Condition> conditions) {
-    return [parts = std::move(conditions)](const RuntimeController& controller, const IterationState& state) {
-        return std::ranges::all_of(parts, [&](const Condition& part) { return part(controller, state); });
+    return [parts = share(std::move(conditions))](const RuntimeController& controller, const IterationState& state) {
+        return std::ranges::all_of(*parts, [&](const Condition& part) { return part(controller, state); });
     };
 }
 
 Condition anyOf(std::vector<Condition> conditions) {
-    return [parts = std::move(conditions)](const RuntimeController& controller, const IterationState& state) {
-        return std::ranges::any_of(parts, [&](const Condition& part) { return part(controller, state); });
+    return [parts = share(std::move(conditions))](const RuntimeController& controller, const IterationState& state) {
+        return std::ranges::any_of(*parts, [&](const Condition& part) { return part(controller, state); });
     };
 }
 
