@@ -11,9 +11,9 @@
 
 #include <zlib.h>
 
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintDaten.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "host/api/Factories.h"
 #include "util/FilePath.h"
 #include "util/FileSystem.h"

@@ -1,7 +1,7 @@
 #include "comp/veskqov2/steps/LoopNutzdaten.h"
 
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/ProgressReporter.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "comp/veskqov2/steps/StepResults.h"
 
 namespace vesk::qov2 {

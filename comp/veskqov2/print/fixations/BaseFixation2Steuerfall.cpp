@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "comp/veskqov2/data/Empfaenger.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintKeys.h"
 #include "comp/veskqov2/print/fixations/BaseFixation2.h"
-#include "comp/veskqov2/steps/Empfaenger.h"
 #include "host/api/IDefdatenHost.h"
 #include "host/api/IProcessingParameters.h"
 #include "util/text/Conversions.h"

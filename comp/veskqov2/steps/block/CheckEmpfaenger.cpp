@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "comp/veskqov2/data/Empfaenger.h"
 #include "comp/veskqov2/logging/Log.h"
-#include "comp/veskqov2/steps/Empfaenger.h"
 #include "comp/veskqov2/steps/ExpectDefdaten.h"
 #include "util/ResultCode.h"
 #include "util/text/Conversions.h"

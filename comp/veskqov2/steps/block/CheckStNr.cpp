@@ -1,7 +1,7 @@
 #include "comp/veskqov2/steps/block/CheckStNr.h"
 
+#include "comp/veskqov2/data/Empfaenger.h"
 #include "comp/veskqov2/logging/Log.h"
-#include "comp/veskqov2/steps/Empfaenger.h"
 #include "util/ResultCode.h"
 #include "util/text/StringUtils.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "comp/veskqov2/data/Empfaenger.h"
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/Log.h"
-#include "comp/veskqov2/steps/Empfaenger.h"
 #include "comp/veskqov2/steps/ExpectDefdaten.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "util/ResultCode.h"
 
 namespace vesk::qov2 {

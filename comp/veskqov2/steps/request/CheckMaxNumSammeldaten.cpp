@@ -1,7 +1,7 @@
 #include "comp/veskqov2/steps/request/CheckMaxNumSammeldaten.h"
 
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/Log.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "util/ResultCode.h"
 
 namespace vesk::qov2 {

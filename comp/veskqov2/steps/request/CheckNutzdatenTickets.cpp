@@ -3,9 +3,9 @@
 #include <set>
 #include <string_view>
 
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintUtils.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "util/ResultCode.h"
 
 namespace vesk::qov2 {

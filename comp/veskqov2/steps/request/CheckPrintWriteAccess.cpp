@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "comp/veskqov2/data/RequestBlocks.h"
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintUtils.h"
-#include "comp/veskqov2/steps/RequestBlocks.h"
 #include "comp/veskqov2/steps/StepResults.h"
 #include "host/api/Factories.h"
 #include "util/ResultCode.h"

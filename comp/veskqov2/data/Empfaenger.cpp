@@ -1,4 +1,4 @@
-#include "comp/veskqov2/steps/Empfaenger.h"
+#include "comp/veskqov2/data/Empfaenger.h"
 
 #include "util/text/Conversions.h"
 #include "util/text/StringUtils.h"

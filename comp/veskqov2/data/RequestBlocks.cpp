@@ -1,4 +1,4 @@
-#include "comp/veskqov2/steps/RequestBlocks.h"
+#include "comp/veskqov2/data/RequestBlocks.h"
 
 #include "comp/veskqov2/logging/Log.h"
 
