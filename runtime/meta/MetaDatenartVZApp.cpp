@@ -247,8 +247,11 @@ void MetaDatenartVZApp::linkUsbIndexFelder() {
     for (const auto& group : container_) {
         const std::string& path = group->getUsbIndexFeldPfad();
         if (!path.empty()) {
-            usbIndexFeldNamen_.emplace_back(getLastPathElement(path));
-            group->setWert(KEY_USBIndexFeld, static_cast<const IMetaFeld*>(valueOr(felderByPath_, path)));
+            // A check run knows a field by its unique name, which has a suffix where several share an element name.
+            const MetaFeld* feld = valueOr(felderByPath_, path);
+            usbIndexFeldNamen_.emplace_back(feld != nullptr ? std::string_view(feld->getUniqueName())
+                                                            : getLastPathElement(path));
+            group->setWert(KEY_USBIndexFeld, static_cast<const IMetaFeld*>(feld));
         }
     }
 }

@@ -57,7 +57,7 @@ public:
     /// Null when there is none.
     const MetaContainer* findContainer(std::string_view path) const;
 
-    /// The element name of the usb index field of each top-level container that has one.
+    /// The unique name of the usb index field of each top-level container that has one.
     const std::vector<std::string>& getUsbIndexFeldNamen() const { return usbIndexFeldNamen_; }
     /// The largest usb number above a container (by path) or field (by unique name); `kNoUsb` for none or unknown.
     std::int32_t getMaxUSB(std::string_view name) const;

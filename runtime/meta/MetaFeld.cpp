@@ -133,10 +133,7 @@ int MetaFeld::getVZJahr() const {
 }
 
 void MetaFeld::buildIndexProperties(const IMetaContainer& container) {
-    // A container without a limit has the entry 0 in its own list, but none in the list of a field.
-    maxIndices_ = getProperty(container, KEY_MaxIndices);
-    std::erase(maxIndices_, 0);
-    maxIndices_.push_back(getProperty(properties_, KEY_MaxZeile));
+    maxIndices_ = computeMaxIndices(container);
     properties_.setProperty(KEY_MaxIndices, maxIndices_);
     properties_.setProperty(KEY_SbKz, buildSbKz());
 }
@@ -198,6 +195,14 @@ void MetaFeld::setEnumerationLengths() {
 
 const std::string& MetaFeld::getFeldtyp() const {
     return getProperty(getFormat(), KEY_Feldtyp);
+}
+
+Indices MetaFeld::computeMaxIndices(const IMetaContainer& container) const {
+    // A container without a limit has the entry 0 in its own list, but none in the list of a field.
+    Indices maxIndices = getProperty(container, KEY_MaxIndices);
+    std::erase(maxIndices, 0);
+    maxIndices.push_back(getProperty(properties_, KEY_MaxZeile));
+    return maxIndices;
 }
 
 SbKzMap MetaFeld::buildSbKz() const {

@@ -67,6 +67,7 @@ private:
     void setEnumerationLengths();
     const std::string& getFeldtyp() const;
 
+    Indices computeMaxIndices(const IMetaContainer& container) const;
     SbKzMap buildSbKz() const;
     const SbKz& findSbKz(const Indices& indices, const std::string& indexFeldWert) const;
     bool isSbKzQueryValid(const Indices& indices, const std::string& indexFeldWert) const;

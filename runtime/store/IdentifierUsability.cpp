@@ -1,7 +1,5 @@
 #include "runtime/store/IdentifierUsability.h"
 
-#include <algorithm>
-
 #include "runtime/store/RtInternalIdentifier.h"
 #include "runtime/store/RtValueStore.h"
 
@@ -20,9 +18,8 @@ bool isIdentifierUsable(const RtInternalIdentifier& identifier, const RtValueSto
         return false;
     }
     const RtInternalIdentifier resolved = store.normalizeIdentifier(identifier);
-    const bool keyIsMissing = std::ranges::find(resolved.getIndices(), kNoSuchIndex) != resolved.getIndices().end();
     // A faulty index field has no stored key, so it may be the very one that is missing.
-    if (keyIsMissing && store.isIndexFieldFaulty(indexField)) {
+    if (isKeyMissing(resolved) && store.isIndexFieldFaulty(indexField)) {
         return false;
     }
     return !store.isFaulty(resolved, withContainers);

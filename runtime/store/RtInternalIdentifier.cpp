@@ -1,5 +1,6 @@
 #include "runtime/store/RtInternalIdentifier.h"
 
+#include <algorithm>
 #include <compare>
 #include <stdexcept>
 #include <tuple>
@@ -90,6 +91,10 @@ const Indices& RtInternalIdentifier::requireIndices() const {
         throwTooFewIndices(*this);
     }
     return indices_;
+}
+
+bool isKeyMissing(const RtInternalIdentifier& resolved) {
+    return std::ranges::find(resolved.getIndices(), kNoSuchIndex) != resolved.getIndices().end();
 }
 
 void throwTooFewIndices(const RtInternalIdentifier& identifier) {

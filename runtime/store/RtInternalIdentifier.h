@@ -79,6 +79,9 @@ inline bool isContainerName(const RtInternalIdentifier& identifier) {
     return identifier.getName().starts_with('/');
 }
 
+/// Whether resolving the identifier's semantic index found no repetition with its key.
+bool isKeyMissing(const RtInternalIdentifier& resolved);
+
 /// Throws `std::invalid_argument`: the identifier lacks an index that an operation needs.
 [[noreturn]] void throwTooFewIndices(const RtInternalIdentifier& identifier);
 

@@ -58,8 +58,8 @@ RtValueStore::RtValueStore(const IMetaDataValidierung& meta, const ValidierungsP
       indexFieldTable_(meta) {}
 
 const IApplikationsBed* RtValueStore::findApplikationsbedingung(std::string_view name) const {
-    const auto entry = bedingungen_.find(name);
-    return entry != bedingungen_.end() ? entry->second : nullptr;
+    const auto entry = applikationsbedingungen_.find(name);
+    return entry != applikationsbedingungen_.end() ? entry->second : nullptr;
 }
 
 void RtValueStore::addUnmodelledField(const IIdentifier& identifier) {
@@ -125,8 +125,10 @@ void RtValueStore::registerExternalIdentifiers() {
 }
 
 void RtValueStore::addInternalIdentifier(const RtInternalIdentifier& identifier) {
-    markFaulty(identifier);
-    faultyExternalIdentifiers_.insert(toExternalIdentifier(identifier));
+    // Faults are looked up by resolved indices. But all missing keys resolve alike, and one must not spoil the others.
+    const RtInternalIdentifier resolved = normalizeIdentifier(identifier);
+    markFaulty(isKeyMissing(resolved) ? identifier : resolved);
+    faultyExternalIdentifiers_.insert(toExternalIdentifier(resolved));
 }
 
 void RtValueStore::markFaulty(const RtInternalIdentifier& identifier) {

@@ -50,7 +50,9 @@ public:
     /// Null until it is set.
     const IDaten* getDaten() const { return daten_; }
 
-    void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) { bedingungen_ = bedingungen; }
+    void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) {
+        applikationsbedingungen_ = bedingungen;
+    }
     /// Null for an unknown name.
     const IApplikationsBed* findApplikationsbedingung(std::string_view name) const;
 
@@ -139,7 +141,7 @@ private:
     const ValidierungsParameter& parameters_;
     const Darstellung& darstellung_;
     const IDaten* daten_ = nullptr;
-    Applikationsbedingungen bedingungen_;
+    Applikationsbedingungen applikationsbedingungen_;
 
     std::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
     OrderedStringMap<RtExternalIdentifier> unmodelledFields_;

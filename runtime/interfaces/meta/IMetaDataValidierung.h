@@ -32,7 +32,7 @@ public:
     virtual std::span<const LegalCharRange> getLegalCharRanges() const = 0;
     virtual const LegalCharSequences& getLegalCharSequences() const = 0;
 
-    /// The element name of the usb index field of each top-level container that has one.
+    /// The unique name of the usb index field of each top-level container that has one.
     virtual const std::vector<std::string>& getUsbIndexFeldNamen() const = 0;
     /// The first moment of the assessment period.
     virtual DateTime getVZBeginn() const = 0;

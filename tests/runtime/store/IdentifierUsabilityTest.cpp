@@ -48,6 +48,17 @@ TEST_F(IdentifierUsabilityTest, AKeyLeadsToTheOccurrenceThatIsTested) {
     EXPECT_TRUE(isUsable("Betrag_1@-2@1@-4@1#\"C\""));
 }
 
+TEST_F(IdentifierUsabilityTest, AFaultReportedByKeySpoilsTheRowWithThatKeyOnly) {
+    markFaulty("Betrag_1@-2@1@-4@1#\"B\"");
+    markFaulty("Betrag_1@-2@1@-4@1#\"C\"");
+
+    EXPECT_FALSE(isUsable("Betrag_1@-2@1@-4@1#\"B\""));
+    EXPECT_FALSE(isUsable("Betrag_1@-2@1@2@1"));
+    EXPECT_FALSE(isUsable("/Akte/Posten@-2@1@2", true));
+    EXPECT_TRUE(isUsable("Betrag_1@-2@1@-4@1#\"A\""));
+    EXPECT_TRUE(isUsable("Betrag_1@-2@1@-4@1#\"D\""));
+}
+
 TEST_F(IdentifierUsabilityTest, AFaultyKeySourceSpoilsWhatItChooses) {
     markFaulty("Code@-2@1@1");
     markFaulty("Text@-2@1@1@1");

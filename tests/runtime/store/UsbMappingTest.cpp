@@ -43,6 +43,19 @@ TEST(UsbMapping, DeliveredNumbersBecomeDenseInTheOrderOfFirstNeed) {
     }
 }
 
+TEST(UsbMapping, KnowsAnIndexFieldWhoseUniqueNameIsNotItsElementName) {
+    test_support::SyntheticTables tables;
+    tables.gruppe("/Anlage").usbIndexFeld = "/Anlage/Nr";
+    tables.feld("Nr").uniqueName = "Nr_1";
+    const test_support::SyntheticModel model(tables);
+    UsbMapping mapping(model.view());
+
+    mapping.registerUsb({"Nr_1", {1, 1}, 2}, "7");
+
+    EXPECT_EQ(mapping.formatUsb(mapping.toInternalUsb(wert(2))), "7");
+    EXPECT_FALSE(mapping.hasConflict());
+}
+
 class UsbMappingWithIndexField : public testing::Test {
 protected:
     static test_support::SyntheticTables tables() {
