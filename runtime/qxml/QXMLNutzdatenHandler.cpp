@@ -21,6 +21,9 @@ constexpr std::string_view kAnhaenge = "Anhaenge";
 // square of the payload's size.
 constexpr std::size_t kMaxDepth = 256;
 constexpr std::size_t kMaxPathBytes = 4096;
+// Within these two limits an element of four bytes could still take five thousand. A real field takes about three
+// for each of its own.
+constexpr std::size_t kIdentifierBytesPerPayloadByte = 32;
 constexpr std::size_t kUsualDepth = 8;
 
 struct Message {
@@ -65,13 +68,14 @@ XMLSize_t countSchemaInstanceAttributes(const xercesc::Attributes& attributes) {
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel,
                                            ILogger& logger, XMLFehlerListe& fehler,
-                                           UniversalStringTranscoder& transcoder)
+                                           UniversalStringTranscoder& transcoder, std::size_t payloadBytes)
     : options_(options),
       ziel_(ziel),
       logger_(logger),
       fehler_(fehler),
       transcoder_(transcoder),
-      logsValues_(logger.isDebugEnabled()) {
+      logsValues_(logger.isDebugEnabled()),
+      identifierBytesLeft_(2 * kMaxPathBytes + kIdentifierBytesPerPayloadByte * payloadBytes) {
     childCounts_.reserve(kUsualDepth);
     childCounts_.emplace_back();
 }
@@ -252,6 +256,11 @@ void QXMLNutzdatenHandler::storeLeaf() {
 }
 
 void QXMLNutzdatenHandler::storeUnder(const IIdentifier& feld) {
+    const std::size_t bytes = feld.getName().size() + feld.getIndices().size() * sizeof(Indices::value_type);
+    if (bytes > identifierBytesLeft_) {
+        throw xercesc::SAXException(u"Die Pfade der Elemente sind zusammen zu lang.");
+    }
+    identifierBytesLeft_ -= bytes;
     if (logsValues_) {
         logger_.debug(describeStoredValue(feld));
     }

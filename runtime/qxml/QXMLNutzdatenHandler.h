@@ -20,7 +20,7 @@ namespace tolvarrules_54_0 {
 class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
     QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel, ILogger& logger,
-                         XMLFehlerListe& fehler, UniversalStringTranscoder& transcoder);
+                         XMLFehlerListe& fehler, UniversalStringTranscoder& transcoder, std::size_t payloadBytes);
 
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
                       const xercesc::Attributes& attributes) override;
@@ -55,6 +55,8 @@ private:
     XMLFehlerListe& fehler_;
     UniversalStringTranscoder& transcoder_;
     bool logsValues_;
+    /// What the identifiers of the values still to come may take together.
+    std::size_t identifierBytesLeft_;
 
     /// All open elements, also those that are no level of the path.
     std::size_t depth_ = 0;

@@ -44,7 +44,7 @@ public:
     std::optional<std::string> read(std::string_view payload, const QXMLReaderOptions& options,
                                     const QXMLEinleseZiel& ziel, ILogger& logger, XMLFehlerListe& fehler) {
         try {
-            QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_);
+            QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_, payload.size());
             parse(payload, options.wrapInNutzdaten, handler);
             if (logger.isDebugEnabled()) {
                 logger.debug(describeReadResult(ziel.daten, ziel.steuerungsInformation));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -27,6 +28,13 @@ RestrictedSaxReader::RestrictedSaxReader() {
 
 void RestrictedSaxReader::refuse(const XMLCh* reason) const {
     throw xercesc::SAXParseException(reason, *locator_);
+}
+
+void RestrictedSaxReader::startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                                       XMLSize_t attributeCount, bool isEmpty, bool isRoot) {
+    elementNameId_ = element.getId();
+    SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
 }
 
 void RestrictedSaxReader::entityDecl(const xercesc::DTDEntityDecl& /*entity*/, bool /*isParameterEntity*/,

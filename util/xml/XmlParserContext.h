@@ -12,6 +12,7 @@
 #include <xercesc/sax/Locator.hpp>
 
 #include "util/xml/QueryPath.h"
+#include "util/xml/ScanLimits.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XmlResultSet.h"
 
@@ -30,12 +31,20 @@ public:
     /// Throws a `SAXParseException` for the place that the scan has reached.
     [[noreturn]] void refuse(const XMLCh* reason) const;
 
+    /// Of the element whose start is being reported; the different names are numbered as they first occur.
+    std::size_t getElementNameId() const { return elementNameId_; }
+
 private:
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override;
+
     // A DeclHandler would do this too, but for it Xerces formats every content model, with unbounded recursion.
     void entityDecl(const xercesc::DTDEntityDecl& entity, bool isParameterEntity, bool isIgnored) override;
     void startAttList(const xercesc::DTDElementDecl& element) override;
 
     const xercesc::Locator* locator_ = nullptr;
+    std::size_t elementNameId_ = 0;
 };
 
 /// An element whose start tag has been read and whose end tag has not.
@@ -57,6 +66,7 @@ struct XmlParserContext {
     /// Null until the first pass.
     std::unique_ptr<RestrictedSaxReader> reader;
     xercesc::XMLPScanToken token;
+    ScanLimits limits;
     /// From the root element down.
     std::vector<OpenElement> openElements;
     std::string encoding = "UTF-8";

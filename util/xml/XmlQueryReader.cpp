@@ -21,9 +21,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// Xerces looks through all open elements for the namespace of each new one, which is quadratic without a limit.
-constexpr std::size_t kMaxDepth = 10000;
-
 /// What the parser reports does not fit the bytes of the document.
 class XmlReaderHandlerException : public std::runtime_error {
 public:
@@ -74,6 +71,7 @@ public:
         bool more = true;
         while (more && !done_) {
             stepStart_ = sourceOffset();
+            refuseFor(ScanLimits::admitNextTag(range(stepStart_, document_.size())));
             more = context_.reader->parseNext(context_.token);
         }
         return more;
@@ -83,7 +81,12 @@ public:
 
     void setDocumentLocator(const xercesc::Locator* locator) override { context_.reader->setLocator(locator); }
 
+    void startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) override {
+        refuseFor(ScanLimits::admitDocumentType(document_));
+    }
+
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
+        refuseFor(context_.limits.admitDeclaration(prefix, uri));
         if (!wantsChildren_) {
             return;
         }
@@ -93,11 +96,11 @@ public:
         nextDeclarations_->insert_or_assign(toUtf8(prefix), toUtf8(uri));
     }
 
+    void endPrefixMapping(const XMLCh* /*prefix*/) override { context_.limits.endDeclaration(); }
+
     void startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                       const xercesc::Attributes& attributes) override {
-        if (context_.openElements.size() + skippedDepth_ >= kMaxDepth) {
-            context_.reader->refuse(u"Die Elemente sind zu tief verschachtelt");
-        }
+        refuseFor(context_.limits.admitElement(context_.reader->getElementNameId(), sourceOffset() - stepStart_));
         if (!wantsChildren_) {
             ++skippedDepth_;
             return;
@@ -111,6 +114,7 @@ public:
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        context_.limits.endElement();
         if (skippedDepth_ > 0) {
             --skippedDepth_;
             return;
@@ -139,6 +143,12 @@ public:
     void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
 
 private:
+    void refuseFor(const XMLCh* reason) const {
+        if (reason != nullptr) {
+            context_.reader->refuse(reason);
+        }
+    }
+
     const OpenElement& openElement(std::string name) {
         std::vector<OpenElement>& open = context_.openElements;
         const std::int64_t position = open.empty() ? 1 : ++open.back().childCounts[name];
@@ -246,6 +256,7 @@ private:
     void setHandler(XmlReaderHandler* handler) {
         reader_.setContentHandler(handler);
         reader_.setErrorHandler(handler);
+        reader_.setLexicalHandler(handler);
         // Without a DTD handler the reader itself hears of no declaration and could not refuse any.
         reader_.setDTDHandler(handler);
     }

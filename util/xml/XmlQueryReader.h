@@ -24,7 +24,7 @@ struct XmlPassOptions {
 /// Answers all queries below `root` in one pass over `document`, which must outlive the result. If every query has a
 /// limit, the pass ends as soon as all have reached it.
 ///
-/// A document that is not well-formed, declares entities or attribute lists, nests more than 10,000 elements deep or
+/// A document that is not well-formed, declares entities or attribute lists, goes beyond the `ScanLimits` or
 /// has the wrong encoding gives a result with an error. A query path with a bad position throws. The process must have
 /// initialised Xerces; passes that share no context may run in parallel.
 XmlResultSet queryXml(std::string_view document, const XPathQuery& root, const XmlPassOptions& options = {});

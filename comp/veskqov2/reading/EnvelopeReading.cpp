@@ -27,16 +27,21 @@ constexpr const char* kPayloadPath = "Nutzdaten";
 // Below a header.
 constexpr const char* kZusatzInfoPath = "Zusatz/Info";
 
+/// Every finding repeats its block's ticket, and the first block's recipient is compared and logged once for every
+/// other block, so their lengths multiply.
+constexpr std::size_t kMaxRepeatedBytes = 1000;
+
 struct HeaderText {
     const char* path;
     void (QOVDaten::*set)(const std::string&);
+    std::size_t maxBytes = std::string::npos;
 };
 
 constexpr HeaderText kHeaderTexts[] = {
-    {"NutzdatenTicket[1]", &QOVDaten::setNutzdatenTicket},
+    {"NutzdatenTicket[1]", &QOVDaten::setNutzdatenTicket, kMaxRepeatedBytes},
     {"@version", &QOVDaten::setNutzdatenHeaderVersion},
-    {"Empfaenger[1]", &QOVDaten::setEmpfaenger},
-    {"Empfaenger[1]/@id", &QOVDaten::setEmpfaengerId},
+    {"Empfaenger[1]", &QOVDaten::setEmpfaenger, kMaxRepeatedBytes},
+    {"Empfaenger[1]/@id", &QOVDaten::setEmpfaengerId, kMaxRepeatedBytes},
     {"Hersteller[1]/ProduktName[1]", &QOVDaten::setProduktName},
     {"Hersteller[1]/ProduktVersion[1]", &QOVDaten::setProduktVersion},
     {"DatenLieferant[1]", &QOVDaten::setDatenLieferant},
@@ -72,7 +77,12 @@ std::unique_ptr<QOVDaten> createBlock(BlockKind kind, std::size_t blockNumber) {
 bool readHeader(const XmlResultSet& header, QOVDaten& block) {
     try {
         for (const HeaderText& text : kHeaderTexts) {
-            (block.*text.set)(header.getString(text.path));
+            const std::string value = header.getString(text.path);
+            if (value.size() > text.maxBytes) {
+                logError("Die Angabe ", text.path, " im NutzdatenHeader ist zu lang");
+                return false;
+            }
+            (block.*text.set)(value);
         }
         for (const std::string& info : header.getStrings(kZusatzInfoPath)) {
             block.addZusatzInfo(info);

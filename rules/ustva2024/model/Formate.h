@@ -44,6 +44,9 @@ inline constexpr tolvarrules_54_0::FormatDeskriptorString kKennzahl09{
     .deklarierteMinLaenge = 5,
     .deklarierteMaxLaenge = 95,
     .muster = R"(([0-9]{5})|([0-9]{5}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}))",
+    // A text may itself hold asterisks, so that backtracks for milliseconds, in every block. This takes one pass: there
+    // are at least five asterisks, and five texts suffice when each is taken as long as it can be.
+    .schnellesMuster = R"([0-9]{5}(?:(?=(?:[^*]*+\*){5})(?>\*.{0,85}(?![^*])){1,5})?)",
     .fehlertext = "Die Eingaben im Feld '$Feld$' entsprechen nicht den Vorgaben.",
 };
 

@@ -70,7 +70,7 @@ FormatDefinitionString::FormatDefinitionString(const FormatDeskriptorString& des
       maxLaenge_(deskriptor.maxLaenge),
       deklarierteMinLaenge_(deskriptor.deklarierteMinLaenge),
       deklarierteMaxLaenge_(deskriptor.deklarierteMaxLaenge),
-      muster_(deskriptor.muster),
+      muster_(deskriptor.schnellesMuster.empty() ? deskriptor.muster : deskriptor.schnellesMuster),
       fehlertext_(deskriptor.fehlertext),
       zeilenumbruchErlaubt_(deskriptor.zeilenumbruchErlaubt),
       ohnePruefung_(deskriptor.ohnePruefung) {

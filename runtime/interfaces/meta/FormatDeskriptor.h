@@ -42,7 +42,9 @@ struct FormatDeskriptorString {
     std::int32_t deklarierteMaxLaenge = kNotSet;
     /// A pattern that the whole value must match.
     std::string_view muster{};
-    /// The message when it does not; "$Feld$" and "$Feld.Wert$" stand for the field and its value.
+    /// Matched in its place, if given. It accepts the same values, but need not be fit for a schema.
+    std::string_view schnellesMuster{};
+    /// The message for a value that does not match; "$Feld$" and "$Feld.Wert$" stand for the field and its value.
     std::string_view fehlertext{};
     bool zeilenumbruchErlaubt = false;
     /// Exempts the value from the formal check.

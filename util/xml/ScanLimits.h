@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace vesk::util::xml {
+
+/// Keeps the cost of one scan in proportion to the size of its document. What Xerces does for an element grows with
+/// the depth, with the namespace declarations in scope, with the longest attribute list so far and, as its hash
+/// function is easily made to collide, with the number of different names. Without limits a megabyte can take minutes.
+///
+/// Each `admit` operation answers the reason for refusing the document, or null.
+class ScanLimits {
+public:
+    /// For the rest of the document before each step of the scan, since Xerces reads a whole tag before it reports it.
+    static const char16_t* admitNextTag(std::string_view rest);
+    /// For the whole document when its document type begins, which Xerces also reads at one go.
+    static const char16_t* admitDocumentType(std::string_view document);
+
+    const char16_t* admitDeclaration(std::u16string_view prefix, std::u16string_view uri);
+    void endDeclaration() { --declarationsInScope_; }
+
+    /// `nameId` is the number that Xerces gave the element's name when it first met it.
+    const char16_t* admitElement(std::size_t nameId, std::size_t startTagBytes);
+    void endElement() { --depth_; }
+
+private:
+    std::size_t depth_ = 0;
+    std::size_t declarationsInScope_ = 0;
+    std::size_t elementNames_ = 0;
+    /// The prefixes and the namespaces.
+    std::set<std::u16string, std::less<>> declaredNames_;
+    /// How many characters Xerces has compared if all names collide.
+    std::size_t comparisons_ = 0;
+};
+
+}  // namespace vesk::util::xml
