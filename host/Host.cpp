@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "host/LoadedPlugin.h"
@@ -12,6 +13,8 @@
 #include "host/objects/ThreadLogger.h"
 #include "host/print/PrintService.h"
 #include "util/ResultCode.h"
+#include "util/platform/FileContent.h"
+#include "util/platform/Files.h"
 #include "util/platform/Process.h"
 
 namespace vesk::host {
@@ -52,8 +55,26 @@ int readAndProcess(iface::ITolvarDataProcessingService& service, Request& reques
     if (const int code = service.read(request); code != util::VESK_OK) {
         return code;
     }
-    ResultCollector results(report.findings);
+    ResultCollector results(report, request.getXmlDaten().size());
     return service.process(request, &defdaten, results);
+}
+
+/// The folder that the pattern names before any "%t"; empty unless it is missing.
+std::string findMissingFolder(std::string_view pattern) {
+    const std::filesystem::path start = util::platform::toNativePath(pattern.substr(0, pattern.find("%t")));
+    std::error_code error;
+    return std::filesystem::exists(start.parent_path(), error) ? std::string() : start.parent_path().string();
+}
+
+bool createFolder(const std::string& folder, iface::IPluginLogger& logger) {
+    try {
+        util::platform::createDirectories(folder);
+        return true;
+    } catch (const std::system_error& error) {
+        logger.log(iface::LogLevel::Error,
+                   "Der Ordner \"" + folder + "\" kann nicht angelegt werden: " + error.code().message());
+        return false;
+    }
 }
 
 }  // namespace
@@ -84,17 +105,26 @@ Answer<CheckReport> Host::print(std::string envelope, const RequestOptions& opti
                                 const Environment& environment) const {
     return callPlugin<CheckReport>(environment, [&](CheckReport& report) -> int {
         iface::IPluginLogger& logger = *ThreadLogger::getCurrent();
-        if (options.pdfPattern.empty()) {
+        // With several blocks the plugin would turn "out/" into hidden files.
+        if (!std::filesystem::path(util::platform::toNativePath(options.pdfPattern)).has_filename()) {
             logger.log(iface::LogLevel::Error, "Der Name der PDF-Datei fehlt");
             return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
         }
         const auto service = plugin_->createService<iface::ITolvarDataProcessingService>(
             iface::ServiceId::DataProcessing, environment.settings);
         Request request(std::move(envelope), options, report);
+        // An envelope with errors is to leave no folder behind, so during its check there is nothing to test yet.
+        const std::string missingFolder = findMissingFolder(options.pdfPattern);
+        if (!missingFolder.empty()) {
+            request.skipWriteTest();
+        }
         const Defdaten defdaten;
         const int checked = readAndProcess(*service, request, defdaten, report);
         if (checked != util::VESK_OK && checked != util::VESK_GLOBAL_HINWEISE) {
             return checked;
+        }
+        if (!missingFolder.empty() && !createFolder(missingFolder, logger)) {
+            return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
         }
         print::PrintService printService(logger);
         const int printed = service->print(request, &defdaten, printService);

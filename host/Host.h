@@ -36,8 +36,8 @@ public:
                               const Environment& environment = {}) const;
 
     /// Like `check`, and then, unless it found errors or broke off, writes a PDF per block by `options.pdfPattern`.
-    /// When all are written the code is that of the check. Printing stops at the first block that fails; the PDFs of
-    /// those before it stay.
+    /// Just before, it creates the missing folders that the pattern names ahead of any "%t". When all PDFs are written
+    /// the code is that of the check. Printing stops at the first block that fails; the PDFs of those before it stay.
     Answer<CheckReport> print(std::string envelope, const RequestOptions& options,
                               const Environment& environment = {}) const;
 

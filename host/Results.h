@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct Finding {
 struct CheckReport {
     /// In the order reported.
     std::vector<Finding> findings;
+    /// How many more there were than fit into memory in proportion to the envelope. They count for the result code.
+    std::size_t omittedFindings = 0;
     /// The recipient of the whole envelope, such as "BY", and its kind, "L"; empty when the check broke off.
     std::string empfaenger;
     std::string empfaengerId;

@@ -21,6 +21,9 @@ int writeReport(const Answer<CheckReport>& answer) {
         writeLine({severity == Severity::Error ? "error" : "hint", values.nutzdatenTicket, values.id, values.message,
                    values.feldPfad, values.vordruckZeilennummer, values.regelName});
     }
+    if (answer.value.omittedFindings > 0) {
+        writeDiagnostic(kProgramName, std::to_string(answer.value.omittedFindings) + " more findings are left out");
+    }
     writeLine({"result", std::to_string(answer.code), util::getResultCodeName(answer.code)});
     return answer.code;
 }

@@ -13,8 +13,6 @@
 namespace vesk::host::cli {
 namespace {
 
-constexpr const char* kProgramName = "veskhost";
-
 enum ExitStatus { kPassed = 0, kErrorsFound = 1, kFailed = 2 };
 
 /// What the command line says.

@@ -5,6 +5,8 @@
 
 namespace vesk::host::cli {
 
+inline constexpr const char* kProgramName = "veskhost";
+
 /// Writes the columns, separated by tabs, as one line to standard output. Each control character or line break inside
 /// a column becomes a blank, so that no request can forge a column or a line, or talk to the terminal. Throws
 /// `std::system_error`.

@@ -23,6 +23,9 @@ public:
           options_(options),
           report_(report) {}
 
+    /// Spares the request the plugin's test whether the PDF files can be written.
+    void skipWriteTest() { testsWriting_ = false; }
+
     const std::string& getXmlDaten() const override { return envelope_; }
     IProcessingParameters& getProcessingParameters() override { return *this; }
     iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
@@ -38,7 +41,7 @@ private:
     bool shouldSend() const override { return options_.send; }
     bool shouldSkipReleaseDateCheck() const override { return options_.skipReleaseDateCheck; }
     bool isTestfall() const override { return header_.isTestfall(); }
-    bool shouldPrint() const override { return !options_.pdfPattern.empty(); }
+    bool shouldPrint() const override { return testsWriting_ && !options_.pdfPattern.empty(); }
     bool isVorschau() const override { return !options_.transmission; }
     std::string getOutputFileName() const override { return options_.pdfPattern; }
     std::string getFusstext() const override { return options_.fusstext; }
@@ -53,6 +56,7 @@ private:
     const RequestOptions& options_;
     CheckReport& report_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
+    bool testsWriting_ = true;
 };
 
 }  // namespace vesk::host

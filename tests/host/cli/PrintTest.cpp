@@ -12,15 +12,12 @@ namespace platform = vesk::util::platform;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 class Print : public Veskhost {
 protected:
-    Print() { platform::createDirectories(directory_ / "out"); }
-
     Outcome print(const std::string& envelope, const std::string& options = "--pdf out/a.pdf") {
         return shell("veskhost print " + options + " -", envelope);
     }
@@ -76,9 +73,14 @@ TEST_F(Print, GivesEveryBlockItsOwnFileAndNothingOfTheOthers) {
     EXPECT_THAT(printed("a_mandant-1003.pdf"), Not(testing::ContainsRegex("Musterfrau|Im Auftrag von|562")));
 }
 
+TEST_F(Print, CreatesTheFoldersAheadOfTheTicket) {
+    expectClean(print(example("sammellieferung"), "--pdf out/2024/06/ustva-%t.pdf"));
+    EXPECT_THAT(printed("2024/06/ustva-mandant-1001.pdf"), HasSubstr("83 1.500,00"));
+}
+
 TEST_F(Print, HintsAreReportedAndErrorsPreventThePrint) {
     EXPECT_EQ(print(example("fehler-und-hinweise")).status, 1);
-    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "out"));
 
     const Outcome hinted = print(example("voranmeldung"), "--set test.datum=20240615120000 --pdf out/a.pdf");
     EXPECT_EQ(hinted.status, 0);
@@ -107,6 +109,7 @@ TEST_F(Print, TakesAnExternalTemplate) {
 }
 
 TEST_F(Print, AFailureHasItsReasonAndLeavesTheFolderAsItWas) {
+    platform::createDirectories(directory_ / "out");
     platform::writeFile(directory_ / "out/a.pdf", "old");
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"<kreis/>", "610501007", "<kreis>"},
@@ -119,8 +122,10 @@ TEST_F(Print, AFailureHasItsReasonAndLeavesTheFolderAsItWas) {
         expectFailure(outcome, reason);
         EXPECT_THAT(outcome.out, HasSubstr(code));
     }
-    expectFailure(print(example("voranmeldung"), "--pdf out/missing/a.pdf"), "610501004");
+    expectFailure(print(example("voranmeldung"), "--pdf out/a.pdf/b/c.pdf"), "610501004");
+    expectFailure(print(example("sammellieferung"), "--pdf out/%t/a.pdf"), "610501004");
     expectFailure(print(example("voranmeldung"), "--pdf /dev/full"), "/dev/full");
+    expectFailure(print(example("sammellieferung"), "--pdf out/"), "Name der PDF-Datei fehlt");
     expectFailure(print(example("sammellieferung"), "--pdf ''"), "610501004");
     EXPECT_THAT(files(), ElementsAre("a.pdf"));
     EXPECT_EQ(platform::readFile(directory_ / "out/a.pdf"), "old");
