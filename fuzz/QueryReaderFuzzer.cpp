@@ -75,7 +75,7 @@ void queryInTwoPasses(std::string_view document, const XPathQuery& queries) {
 void queryAndTransform(std::string_view document, const XPathQuery& queries) {
     const XmlPassOptions options{.expectedEncoding = "UTF-8"};
     TransformationSet transformations;
-    transformations.add("//Name", "<Neu/>");
+    transformations.add("//Name", "Neu &amp; anders");
     transformations.add("/Tolvar/TransferHeader", "");
     std::string output;
     const XmlResultSet results = runXmlQueryPass(document, queries, options, transformations, &output);
