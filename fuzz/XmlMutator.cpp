@@ -44,7 +44,7 @@ public:
         case 0:
             return false;
         case 1:
-            replace(element, {});
+            replace(contents_.empty() || random_() % 4 != 0 ? element : pick(contents_), {});
             break;
         case 2:
             document_.insert(random_() % 2 == 0 ? element.end : pick(elements_).end, read(element));
@@ -84,9 +84,8 @@ private:
             const Range start = startTags.back();
             startTags.pop_back();
             elements_.push_back({start.begin, tag.end});
-            if (document_.find('<', start.end) == tag.begin) {
-                values_.push_back({start.end, tag.begin});
-            }
+            const bool hasChildren = document_.find('<', start.end) != tag.begin;
+            (hasChildren ? contents_ : values_).push_back({start.end, tag.begin});
         } else if (kind != '/' && kind != '!' && kind != '?') {
             addAttributeValues(tag);
             (document_[tag.end - 2] == '/' ? elements_ : startTags).push_back(tag);
@@ -125,6 +124,8 @@ private:
     std::string& document_;
     std::minstd_rand random_;
     std::vector<Range> elements_;
+    /// Of the elements with children.
+    std::vector<Range> contents_;
     /// The values of attributes, and the contents of elements without children.
     std::vector<Range> values_;
 };
