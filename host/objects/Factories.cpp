@@ -46,14 +46,14 @@ namespace vesk::plugin2::iface {
 
 FactoryFunc getFactoryFuncById(FactoryId id) {
     switch (id) {
-        case FactoryId::Einstellungen:
-            return host::eraseType<EinstellungenFactory>(host::getSettings);
-        case FactoryId::FileSystem:
-            return host::eraseType<FileSystemFactory>(host::createFileSystemObject);
-        case FactoryId::Progress:
-            return host::eraseType<ProgressFactory>(host::createProgress);
-        case FactoryId::Logger:
-            return host::eraseType<LoggerFactory>(host::ThreadLogger::getCurrent);
+    case FactoryId::Einstellungen:
+        return host::eraseType<EinstellungenFactory>(host::getSettings);
+    case FactoryId::FileSystem:
+        return host::eraseType<FileSystemFactory>(host::createFileSystemObject);
+    case FactoryId::Progress:
+        return host::eraseType<ProgressFactory>(host::createProgress);
+    case FactoryId::Logger:
+        return host::eraseType<LoggerFactory>(host::ThreadLogger::getCurrent);
     }
     return nullptr;
 }

@@ -68,7 +68,8 @@ struct FakeDefdaten : tolvarrules_54_0::IDefdatenSteuernummer {
 
     FakeDefdaten() {
         for (const vesk::host::State& state : vesk::host::kStates) {
-            laender.emplace(state.prefix, Land{std::string(state.code), FakeFormatierung(state.notation), FakeVerfahren(state.procedure)});
+            laender.emplace(state.prefix, Land{std::string(state.code), FakeFormatierung(state.notation),
+                                               FakeVerfahren(state.procedure)});
         }
     }
 

@@ -23,7 +23,8 @@ auto errorsFound() {
 }
 
 TEST_F(Check, PassesTheCleanExamples) {
-    for (const std::string name : {"voranmeldung", "dauerfristverlaengerung", "sondervorauszahlung", "sammellieferung"}) {
+    for (const std::string name :
+         {"voranmeldung", "dauerfristverlaengerung", "sondervorauszahlung", "sammellieferung"}) {
         SCOPED_TRACE(name);
         expectClean(shell("veskhost check '" EXAMPLE_DIR "/" + name + ".xml'"));
     }
@@ -31,10 +32,11 @@ TEST_F(Check, PassesTheCleanExamples) {
 
 TEST_F(Check, ListsErrorsAndHintsWithFieldLineAndRule) {
     const Outcome outcome = check(example("fehler-und-hinweise"));
-    EXPECT_THAT(outcome.rows(),
-                ElementsAre(ElementsAre("error", "1", _, HasSubstr("Kz66"), kReturn + "Kz66[1]", "37", "formalePruefung"),
-                            ElementsAre("error", "1", "110085065", _, kReturn + "Kz35[1]", "15", Not("")),
-                            finding("hint", "110085184"), finding("hint", "110085186"), errorsFound()));
+    EXPECT_THAT(
+        outcome.rows(),
+        ElementsAre(ElementsAre("error", "1", _, HasSubstr("Kz66"), kReturn + "Kz66[1]", "37", "formalePruefung"),
+                    ElementsAre("error", "1", "110085065", _, kReturn + "Kz35[1]", "15", Not("")),
+                    finding("hint", "110085184"), finding("hint", "110085186"), errorsFound()));
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 1);
 }
@@ -51,9 +53,9 @@ TEST_F(Check, HintsAloneDoNotFailAndCanBeLeftOut) {
 TEST_F(Check, ComparesKennzahl09WithTheProducerOfTheTransferHeader) {
     for (const char* producer : {"<HerstellerID>54321</HerstellerID>", ""}) {
         const Outcome outcome = check(edited(example("voranmeldung"), "<HerstellerID>12345</HerstellerID>", producer));
-        EXPECT_THAT(outcome.rows(),
-                    ElementsAre(ElementsAre("error", "1", "89", HasSubstr("Softwareherstellers"), "", "", ""),
-                                errorsFound()));
+        EXPECT_THAT(
+            outcome.rows(),
+            ElementsAre(ElementsAre("error", "1", "89", HasSubstr("Softwareherstellers"), "", "", ""), errorsFound()));
     }
 }
 
@@ -70,10 +72,10 @@ TEST_F(Check, ARequestCannotForgeColumnsOrLines) {
 }
 
 TEST_F(Check, VerifiesTheCheckDigitInEveryState) {
-    for (std::string number : {"9181081508155", "3048081508155", "4079081508151", "1010081508182", "3201012312340",
-                               "3101081508154", "4151081508156", "2475081508152", "2202081508156", "2324081508151",
-                               "1121081508150", "2893081508152", "2613081508153", "2129081508158", "2722081508154",
-                               "5133081508159"}) {
+    for (std::string number :
+         {"9181081508155", "3048081508155", "4079081508151", "1010081508182", "3201012312340", "3101081508154",
+          "4151081508156", "2475081508152", "2202081508156", "2324081508151", "1121081508150", "2893081508152",
+          "2613081508153", "2129081508158", "2722081508154", "5133081508159"}) {
         SCOPED_TRACE(number);
         expectClean(check(returnFor(number)));
         number.back() = number.back() == '5' ? '6' : '5';
@@ -90,7 +92,8 @@ TEST_F(Check, TheTestDateIsTheRulesToday) {
 }
 
 TEST_F(Check, TheTestDateIsRefusedForARealReturn) {
-    for (const char* marker : {"", "<Testmerker/>", "<Testmerker> 0 </Testmerker>", "<Testmerker>000000000</Testmerker>"}) {
+    for (const char* marker :
+         {"", "<Testmerker/>", "<Testmerker> 0 </Testmerker>", "<Testmerker>000000000</Testmerker>"}) {
         SCOPED_TRACE(marker);
         const std::string envelope = edited(example("voranmeldung"), "<Testmerker>1</Testmerker>", marker);
         expectClean(check(envelope));

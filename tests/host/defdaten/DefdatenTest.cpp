@@ -1,8 +1,7 @@
-#include "host/defdaten/Defdaten.h"
-
 #include <gmock/gmock.h>
 
 #include "host/Host.h"
+#include "host/defdaten/Defdaten.h"
 #include "tests/host/Envelopes.h"
 
 namespace vesk::host {
@@ -10,9 +9,15 @@ namespace {
 
 TEST(Defdaten, WritesATaxNumberInTheNotationOfItsState) {
     const std::pair<std::string, std::string> cases[] = {
-        {"9181081508155", "181/815/08155"}, {"2475081508152", "75 815 08152"}, {"2202081508156", "02/815/08156"},
-        {"2893081508152", "93815/08152"},   {"2613081508153", "013 815 08153"}, {"5133081508159", "133/8150/8159"},
-        {"9981081508155", ""},              {"918108150815", ""},               {"918108150815x", ""},
+        {"9181081508155", "181/815/08155"},
+        {"2475081508152", "75 815 08152"},
+        {"2202081508156", "02/815/08156"},
+        {"2893081508152", "93815/08152"},
+        {"2613081508153", "013 815 08153"},
+        {"5133081508159", "133/8150/8159"},
+        {"9981081508155", ""},
+        {"918108150815", ""},
+        {"918108150815x", ""},
     };
     for (const auto& [number, expected] : cases) {
         std::string text;
@@ -40,12 +45,28 @@ TEST(Defdaten, BerlinChoosesItsProcedureByOfficeAndDistrict) {
         return Defdaten().createPruefziffernverfahren(11, office, district)->getFaktoren().at(3) != 0;
     };
     using Place = std::pair<int, int>;
-    for (const auto& [office, district] : {Place{1113, 201}, {1115, 1}, {1116, 29}, {1116, 693}, {1116, 875},
-                                           {1119, 639}, {1119, 680}, {1125, 693}, {1138, 997}, {1194, 1}}) {
+    for (const auto& [office, district] : {Place{1113, 201},
+                                           {1115, 1},
+                                           {1116, 29},
+                                           {1116, 693},
+                                           {1116, 875},
+                                           {1119, 639},
+                                           {1119, 680},
+                                           {1125, 693},
+                                           {1138, 997},
+                                           {1194, 1}}) {
         EXPECT_TRUE(weighsOffice(office, district)) << office << "/" << district;
     }
-    for (const auto& [office, district] : {Place{1113, 200}, {1116, 30}, {1116, 900}, {1117, 29}, {1119, 640},
-                                           {1119, 685}, {1122, 201}, {1125, 694}, {1139, 201}, {1199, 1}}) {
+    for (const auto& [office, district] : {Place{1113, 200},
+                                           {1116, 30},
+                                           {1116, 900},
+                                           {1117, 29},
+                                           {1119, 640},
+                                           {1119, 685},
+                                           {1122, 201},
+                                           {1125, 694},
+                                           {1139, 201},
+                                           {1199, 1}}) {
         EXPECT_FALSE(weighsOffice(office, district)) << office << "/" << district;
     }
 }

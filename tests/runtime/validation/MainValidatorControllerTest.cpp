@@ -1,10 +1,9 @@
-#include "runtime/validation/MainValidatorController.h"
-
 #include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/validation/MainValidatorController.h"
 #include "runtime/validation/ValidatorException.h"
 #include "tests/support/CheckedBlock.h"
 
@@ -89,9 +88,10 @@ TEST_F(MainValidatorControllerTest, AFormalErrorOfARuleMakesTheOccurrenceUnusabl
     ASSERT_EQ(block.findings().size(), 1U);
     EXPECT_EQ(block.findings()[0].regel, "formalePruefung");
     EXPECT_EQ(block.findings()[0].id, "solitaryIndex");
-    EXPECT_EQ(block.findings()[0].text,
-              "Sie haben angegeben, dass Sie Angaben für 'Meier' machen möchten, haben aber außer der Angabe im Feld '$" +
-                  locationOfLastFinding() + "$' keine weiteren Angaben getätigt.");
+    EXPECT_EQ(
+        block.findings()[0].text,
+        "Sie haben angegeben, dass Sie Angaben für 'Meier' machen möchten, haben aber außer der Angabe im Feld '$" +
+            locationOfLastFinding() + "$' keine weiteren Angaben getätigt.");
     EXPECT_EQ(controller.instanceState(name, false), InstanceState::Unusable);
 
     controller.reportFormalError("Code", first, "mandatoryField", FormalErrorId::MandatoryField);

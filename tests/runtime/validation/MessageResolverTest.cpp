@@ -1,7 +1,6 @@
-#include "runtime/validation/MessageResolver.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/validation/MessageResolver.h"
 #include "tests/support/CheckedBlock.h"
 
 namespace tolvarrules_54_0 {

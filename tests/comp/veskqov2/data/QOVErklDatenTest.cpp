@@ -84,9 +84,12 @@ TEST(QOVErklDaten, AnOccurrenceKeepsItsFirstPrivateKennnummer) {
     QOVErklDaten block;
     block.insertPrivateKennnummer(QOVIdentifier("/A/B", {1, 1}), "eins");
     block.insertPrivateKennnummer(QOVIdentifier("/A/B", {1, 2}), "zwei");
-    EXPECT_THAT([&] { block.insertPrivateKennnummer(QOVIdentifier("/A/B", {1, 1}), "drei"); },
-                ThrowsMessage<PrivateKennnummerFehler>(
-                    StrEq("Unter /A/B ist bereits eine private Kennnummer hinterlegt worden")));
+    EXPECT_THAT(
+        [&] {
+            block.insertPrivateKennnummer(QOVIdentifier("/A/B", {1, 1}), "drei");
+        },
+        ThrowsMessage<PrivateKennnummerFehler>(
+            StrEq("Unter /A/B ist bereits eine private Kennnummer hinterlegt worden")));
 
     const QOVErklDaten copy = block;
     EXPECT_EQ(copy.getPrivateKennnummer(QOVIdentifier("/A/B", {1, 1})), "eins");

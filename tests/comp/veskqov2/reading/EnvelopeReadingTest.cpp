@@ -1,11 +1,10 @@
-#include "comp/veskqov2/reading/EnvelopeReading.h"
-
 #include <functional>
 #include <new>
 
 #include <gmock/gmock.h>
 
 #include "comp/veskqov2/data/QOVEErklDaten.h"
+#include "comp/veskqov2/reading/EnvelopeReading.h"
 #include "runtime/qxml/QXMLReader.h"
 #include "tests/support/FakeHost.h"
 #include "util/ResultCode.h"
@@ -97,8 +96,9 @@ TEST_F(EnvelopeReading, ShowsTheHostTheDatenTeilAndLogsItsCourse) {
     EXPECT_EQ(host.request.datenTeil.data(), &host.request.xml.at(host.request.xml.find("<Nutzdatenblock>")));
     EXPECT_THAT(host.logger.at(2), ElementsAre("{{ >>vesk::qov2::readNutzdaten<<", "Lese DatenTeil...",
                                                "Lese mit QOV-XML Reader", "}} >>vesk::qov2::readNutzdaten<<"));
-    EXPECT_THAT(host.logger.at(1), ElementsAre("{{ >>vesk::qov2::readXml<<", "nutzdatenIdx=1", "Beginne einlesen XML...",
-                                               "Ende einlesen XML.", "}} >>vesk::qov2::readXml<<"));
+    EXPECT_THAT(host.logger.at(1),
+                ElementsAre("{{ >>vesk::qov2::readXml<<", "nutzdatenIdx=1", "Beginne einlesen XML...",
+                            "Ende einlesen XML.", "}} >>vesk::qov2::readXml<<"));
 }
 
 TEST_F(EnvelopeReading, TheFirstFailureEndsItWithoutBlocks) {

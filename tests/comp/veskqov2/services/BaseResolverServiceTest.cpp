@@ -1,6 +1,6 @@
-#include "comp/veskqov2/services/BaseResolverService.h"
-
 #include <gmock/gmock.h>
+
+#include "comp/veskqov2/services/BaseResolverService.h"
 
 namespace vesk::qov2 {
 namespace {

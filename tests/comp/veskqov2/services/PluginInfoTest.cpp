@@ -1,7 +1,6 @@
-#include "comp/veskqov2/services/PluginInfo.h"
-
 #include <gmock/gmock.h>
 
+#include "comp/veskqov2/services/PluginInfo.h"
 #include "tests/support/ScriptedValidator.h"
 #include "tests/support/SyntheticModel.h"
 

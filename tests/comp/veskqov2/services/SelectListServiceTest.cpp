@@ -1,7 +1,6 @@
-#include "comp/veskqov2/services/SelectListService.h"
-
 #include <gmock/gmock.h>
 
+#include "comp/veskqov2/services/SelectListService.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/ScriptedValidator.h"
 #include "tests/support/SyntheticModel.h"
