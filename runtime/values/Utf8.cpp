@@ -69,6 +69,22 @@ std::size_t utf8Length(std::string_view text) {
     return count;
 }
 
+std::string_view utf8CharacterAt(std::string_view text, std::size_t position) {
+    std::size_t end = position;
+    if (!decodeUtf8(text, end)) {
+        end = position + 1;
+    }
+    return text.substr(position, end - position);
+}
+
+std::vector<std::string_view> utf8Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t position = 0; position < text.size(); position += characters.back().size()) {
+        characters.push_back(utf8CharacterAt(text, position));
+    }
+    return characters;
+}
+
 std::string utf8Substring(std::string_view text, std::size_t start, std::size_t count) {
     std::string result;
     std::size_t position = 0;

@@ -85,7 +85,8 @@ std::string toString<double>(const double& value) {
 }
 
 std::string toString(const void* address) {
-    return toHexString<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address), true);
+    // Not `std::uint64_t`, which may be `unsigned long` and so count 32 bits here.
+    return toHexString<unsigned long long>(reinterpret_cast<std::uintptr_t>(address), true);
 }
 
 template <typename T>
@@ -95,7 +96,10 @@ std::optional<T> tryFromString(std::string_view text) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return readFloatingPoint<T>(text);
     } else {
-        return readInteger<T>(text);
+        if (const auto value = readInteger<typename ContractInteger<T>::type>(text)) {
+            return static_cast<T>(*value);
+        }
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -35,20 +36,40 @@ std::string toString<double>(const double& value);
 /// The address as 16 upper-case hexadecimal digits.
 std::string toString(const void* address);
 
-/// Two hexadecimal digits for each byte of the type.
+/// The integer type that stands for `T` in texts. `long` and `unsigned long` have 32 bits there, as on the host's
+/// platform, whatever their width in this build; 64 bits are `long long`, since `std::int64_t` may be a `long`.
+template <typename T>
+struct ContractInteger {
+    using type = T;
+};
+template <>
+struct ContractInteger<long> {
+    using type = std::int32_t;
+};
+template <>
+struct ContractInteger<unsigned long> {
+    using type = std::uint32_t;
+};
+
+/// Two hexadecimal digits for each byte of the type, where `unsigned long` has four; a value beyond that width keeps
+/// all its digits.
 template <std::unsigned_integral T>
 std::string toHexString(T value, bool upperCase) {
+    constexpr std::size_t kWidth = 2 * sizeof(typename ContractInteger<T>::type);
     const std::string_view digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string text(2 * sizeof(T), '0');
-    for (std::size_t i = text.size(); value != 0; value /= 16) {
-        text[--i] = digits[value % 16];
+    std::size_t first = text.size();
+    for (; value != 0; value /= 16) {
+        text[--first] = digits[value % 16];
     }
+    text.erase(0, std::min(first, text.size() - kWidth));
     return text;
 }
 
 /// The value of the text, or nothing if the text has another form or the type cannot hold the value.
 ///
-/// - Integers of 32 and 64 bits: an optional sign (no '-' for unsigned types) and digits, without any blanks.
+/// - Integers of 32 and 64 bits: an optional sign (no '-' for unsigned types) and digits, without any blanks;
+///   `long` and `unsigned long` take the range of 32 bits.
 /// - `float`, `double`: a decimal number with comma or point and an optional exponent; blanks may surround it.
 /// - `bool`: "true", "yes", "ja", "ok" or "1", and "false", "no", "nein" or "0", in any letter case.
 template <typename T>

@@ -3,6 +3,7 @@
 #include "runtime/format/display/Darstellung.h"
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/messages/ErrorKey.h"
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/DateRangeText.h"
 
 namespace tolvarrules_54_0 {
@@ -35,7 +36,7 @@ FormatDefinitionDatumBereich::FormatDefinitionDatumBereich(const FormatDeskripto
     : FormatDefinitionDatum({.muster = deskriptor.datum.muster,
                              .zusatzPruefung = deskriptor.datum.zusatzPruefung,
                              .teilbekanntheit = Teilbekanntheit::Bekannt},
-                            "DatumBereich", wertPattern, static_cast<std::int32_t>(wertPattern.size())),
+                            "DatumBereich", wertPattern, static_cast<std::int32_t>(utf8Length(wertPattern))),
       trenner_(deskriptor.trenner),
       jahreswechsel_(deskriptor.jahreswechsel) {}
 

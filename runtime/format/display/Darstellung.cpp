@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/DateCompletion.h"
 #include "runtime/values/date/DateParser.h"
 #include "runtime/values/date/DatePattern.h"
@@ -97,11 +98,11 @@ int Darstellung::getMinDisplayDateLength(std::string_view pattern) const {
 }
 
 int Darstellung::getMaxDisplayDateRangeLength(std::string_view pattern, std::string_view separator) const {
-    return 2 * getMaxDisplayDateLength(pattern) + static_cast<int>(getDisplayRangeSeparator(separator).size());
+    return 2 * getMaxDisplayDateLength(pattern) + static_cast<int>(utf8Length(getDisplayRangeSeparator(separator)));
 }
 
 int Darstellung::getMinDisplayDateRangeLength(std::string_view pattern, std::string_view separator) const {
-    return 2 * getMinDisplayDateLength(pattern) + static_cast<int>(getDisplayRangeSeparator(separator).size());
+    return 2 * getMinDisplayDateLength(pattern) + static_cast<int>(utf8Length(getDisplayRangeSeparator(separator)));
 }
 
 }  // namespace tolvarrules_54_0

@@ -4,6 +4,7 @@
 
 #include "runtime/format/display/UngueltigeDarstellungsInformationException.h"
 #include "runtime/values/RtString.h"
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/DatePattern.h"
 
 namespace tolvarrules_54_0 {
@@ -65,10 +66,11 @@ void DatumsDarstellung::checkEachSeparator() const {
     if (trenner_ == " ") {
         refuse("Datumstrenner darf nicht das Leerzeichen sein");
     }
-    if (trenner_ && trenner_->size() > 1) {
+    // Characters, not bytes: '·' and '–' are single characters too.
+    if (trenner_ && utf8Length(*trenner_) > 1) {
         refuse("Datumstrenner darf nur ein Zeichen umfassen ('" + *trenner_ + "')");
     }
-    if (bereichTrenner_ && bereichTrenner_->size() != 1) {
+    if (bereichTrenner_ && utf8Length(*bereichTrenner_) != 1) {
         refuse("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
 }

@@ -6,6 +6,7 @@
 #include "runtime/values/PatternCache.h"
 #include "runtime/values/PatternMatcher.h"
 #include "runtime/values/RtString.h"
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/Calendar.h"
 #include "runtime/values/date/DatePattern.h"
 
@@ -82,14 +83,14 @@ Numbers extractByExpression(std::string_view text, std::string_view pattern) {
     if (!matcher.matches()) {
         return {};
     }
-    const std::string separators = dateSeparatorChars(pattern);
+    const std::vector<std::string> separators = dateSeparatorChars(pattern);
     std::size_t separatorsSeen = 0;
     Numbers numbers;
     for (std::size_t index = 1; index < matcher.groupCount(); ++index) {
         const std::string group = matcher.group(index);
         if (const auto number = readDigits(group)) {
             numbers.push_back(*number);
-        } else if (separatorsSeen < separators.size() && group == separators.substr(separatorsSeen, 1)) {
+        } else if (separatorsSeen < separators.size() && group == separators[separatorsSeen]) {
             ++separatorsSeen;
         } else {
             return {};
@@ -114,7 +115,8 @@ std::string formatWithoutComponents(const DateTime& dateTime, std::string_view s
     return RtString::join({std::to_string(date.day), std::to_string(date.month), std::to_string(date.year)}, separator);
 }
 
-std::string formatComponents(const DateTime& dateTime, std::string_view letters, std::string_view separators) {
+std::string formatComponents(const DateTime& dateTime, std::string_view letters,
+                             const std::vector<std::string>& separators) {
     const DatumPartsList parts = dateTimeToParts(dateTime);
     std::string text;
     for (std::size_t index = 0; index < letters.size(); ++index) {
@@ -133,8 +135,12 @@ std::string formatComponents(const DateTime& dateTime, std::string_view letters,
 }  // namespace
 
 const CompiledPattern& buildDatePatternRegex(std::string_view pattern) {
-    std::string expression =
-        RtString::replaceChars(RtString::replaceAll(pattern, "'T'", "T"), dateSeparatorChars(pattern), "(.)");
+    // A group per separator character, which may take several bytes.
+    std::string expression;
+    const std::string unquoted = RtString::replaceAll(pattern, "'T'", "T");
+    for (const std::string_view character : utf8Characters(unquoted)) {
+        expression += isComponentLetter(character) ? character : "(.)";
+    }
     for (const Token& token : kTokens) {
         expression = RtString::replaceAll(expression, token.letters, token.expression);
     }
@@ -203,8 +209,8 @@ std::string formatDate(const DateTime& dateTime, std::string_view pattern) {
         throw std::invalid_argument("formatDate() called without a date.");
     }
     const std::string letters = dateComponentLetters(pattern);
-    const std::string separators = dateSeparatorChars(pattern);
-    std::string text = letters.empty() ? formatWithoutComponents(dateTime, separators.substr(0, 1))
+    const std::vector<std::string> separators = dateSeparatorChars(pattern);
+    std::string text = letters.empty() ? formatWithoutComponents(dateTime, separators.empty() ? "" : separators.front())
                                        : formatComponents(dateTime, letters, separators);
     if (!separators.empty() && pattern.ends_with(separators.back())) {
         text += separators.back();

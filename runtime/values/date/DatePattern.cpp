@@ -1,12 +1,14 @@
 #include "runtime/values/date/DatePattern.h"
 
 #include "runtime/values/RtString.h"
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/DatumPart.h"
 
 namespace tolvarrules_54_0 {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
+constexpr std::string_view kComponentLetters = "ydMHms";
 
 /// Where the component of a letter begins in the pattern; `npos` when the letter forms none.
 std::size_t findComponent(std::string_view pattern, char letter) {
@@ -35,8 +37,19 @@ std::string withLongToken(std::string_view pattern, std::string_view shortToken,
 
 }  // namespace
 
-std::string dateSeparatorChars(std::string_view pattern) {
-    return RtString::replaceChars(RtString::replaceAll(pattern, "'T'", "T"), "ydMHms", "");
+bool isComponentLetter(std::string_view character) {
+    return character.size() == 1 && kComponentLetters.find(character.front()) != npos;
+}
+
+std::vector<std::string> dateSeparatorChars(std::string_view pattern) {
+    const std::string unquoted = RtString::replaceAll(pattern, "'T'", "T");
+    std::vector<std::string> separators;
+    for (const std::string_view character : utf8Characters(unquoted)) {
+        if (!isComponentLetter(character)) {
+            separators.emplace_back(character);
+        }
+    }
+    return separators;
 }
 
 std::string dateComponentLetters(std::string_view pattern) {
@@ -51,7 +64,7 @@ std::string dateComponentLetters(std::string_view pattern) {
 
 std::string getDateSeparator(std::string_view pattern) {
     const std::size_t position = pattern.find_first_not_of("Mdy");
-    return position == npos ? std::string() : std::string(1, pattern[position]);
+    return position == npos ? std::string() : std::string(utf8CharacterAt(pattern, position));
 }
 
 bool isPatternWithoutYear(std::string_view pattern) {
@@ -67,7 +80,7 @@ std::string longDatePattern(std::string_view pattern) {
 }
 
 int unquotedLength(std::string_view pattern) {
-    return static_cast<int>(RtString::replaceAll(pattern, "'", "").size());
+    return static_cast<int>(utf8Length(RtString::replaceAll(pattern, "'", "")));
 }
 
 }  // namespace tolvarrules_54_0

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Operations on date patterns.
 ///
@@ -9,13 +10,17 @@
 /// and "ss". "'T'" stands for a literal T, and every character other than y, M, d, H, m and s is a separator.
 namespace tolvarrules_54_0 {
 
-/// The separator characters in order, with repetitions: "--T::" for "yyyy-MM-dd'T'HH:mm:ss".
-std::string dateSeparatorChars(std::string_view pattern);
+/// Whether the character is one of the component letters y, d, M, H, m and s.
+bool isComponentLetter(std::string_view character);
+
+/// The separator characters in order, with repetitions, one text each, so that a character of several bytes stays
+/// whole: "-", "-", "T", ":", ":" for "yyyy-MM-dd'T'HH:mm:ss".
+std::vector<std::string> dateSeparatorChars(std::string_view pattern);
 
 /// One letter for each component, in the order of the pattern: "dMy" for "dd.MM.yyyy".
 std::string dateComponentLetters(std::string_view pattern);
 
-/// The first character that is not 'y', 'M' or 'd', or the empty text when there is none.
+/// The first character that is not 'y', 'M' or 'd', with all its bytes, or the empty text when there is none.
 std::string getDateSeparator(std::string_view pattern);
 
 /// Whether the pattern has a day and a month but no year.

@@ -25,7 +25,8 @@ StartAndEnd<std::string> splitDateRangeText(std::string_view value, std::string_
     if (position == std::string_view::npos) {
         return {std::string(value), std::string(value)};
     }
-    return {std::string(value.substr(0, position)), std::string(value.substr(position + 1))};
+    // A separator of one character may still take several bytes.
+    return {std::string(value.substr(0, position)), std::string(value.substr(position + separator.size()))};
 }
 
 bool rangeWrapsYearEnd(std::string_view start, std::string_view end, std::string_view pattern, bool align,

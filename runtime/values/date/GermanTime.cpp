@@ -21,10 +21,12 @@ std::time_t toCalendarTime(const DateTime& utc) {
 
 // Counted by hand because `gmtime` takes a process-wide lock, and every checked block asks for the time.
 DateTime currentUtcTime() {
-    static const std::time_t kLatest = toCalendarTime(makeDate(31, 12, kMaxYear));
+    static const std::time_t kEarliest = toCalendarTime(makeDate(1, 1, kMinYear));
+    // From 23:00 UTC on, the German date would lie beyond the last year.
+    static const std::time_t kLatest = toCalendarTime(makeDate(31, 12, kMaxYear) + hours(23)) - 1;
     const std::time_t fixed = fixedTime.load();
     const std::time_t now = fixed == kNotFixed ? std::time(nullptr) : fixed;
-    if (now < 0 || now > kLatest) {
+    if (now < kEarliest || now > kLatest) {
         throw std::runtime_error("could not convert calendar time to UTC time");
     }
     return makeDate(1, 1, kEpochYear) + boost::posix_time::seconds(now);

@@ -10,8 +10,8 @@ namespace tolvarrules_54_0 {
 /// October (both changes at 01:00 UTC), else one hour. The time zone of the process plays no part.
 DateTime toGermanLocalTime(const DateTime& utc);
 
-/// The German wall-clock time now, in whole seconds. Throws `std::runtime_error` when the system clock shows no
-/// representable time.
+/// The German wall-clock time now, in whole seconds. Throws `std::runtime_error` when the system clock shows a time
+/// whose UTC or German date lies outside the years from `kMinYear` to `kMaxYear`.
 DateTime currentGermanLocalTime();
 
 boost::gregorian::date currentGermanDate();

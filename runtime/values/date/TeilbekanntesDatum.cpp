@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "runtime/values/RtString.h"
 #include "runtime/values/date/DateParser.h"
 #include "runtime/values/date/DatePattern.h"
 
@@ -83,14 +82,14 @@ struct Place {
     std::size_t length;
 };
 
-std::optional<Place> findSegment(std::string_view text, char separator, std::size_t index) {
+std::optional<Place> findSegment(std::string_view text, std::string_view separator, std::size_t index) {
     std::size_t offset = 0;
     for (; index > 0; --index) {
         const std::size_t found = text.find(separator, offset);
         if (found == std::string_view::npos) {
             return std::nullopt;
         }
-        offset = found + 1;
+        offset = found + separator.size();
     }
     return Place{offset, std::min(text.find(separator, offset), text.size()) - offset};
 }
@@ -100,7 +99,7 @@ std::optional<Place> findSegment(std::string_view text, char separator, std::siz
 std::optional<Place> findPart(const DatumMitFormat& datum, const DatumPart& part) {
     const std::string separator = getDateSeparator(datum.format);
     if (!separator.empty()) {
-        return findSegment(datum.wert, separator.front(), indexOfDatePart(datum.format, separator.front(), part));
+        return findSegment(datum.wert, separator, indexOfDatePart(datum.format, separator, part));
     }
     const std::size_t first = datum.format.find(part.getLetter());
     return Place{first, datum.format.rfind(part.getLetter()) - first + 1};
@@ -116,14 +115,19 @@ bool isMissingOrUnknown(const DatumMitFormat& datum, const DatumPart& part) {
 
 }  // namespace
 
-std::size_t indexOfDatePart(std::string_view pattern, char separator, const DatumPart& part) {
-    const std::vector<std::string> segments = RtString::split(pattern, separator);
-    for (std::size_t index = 0; index < segments.size(); ++index) {
-        if (part.occursIn(segments[index])) {
+std::size_t indexOfDatePart(std::string_view pattern, std::string_view separator, const DatumPart& part) {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t index = 0, offset = 0;; ++index) {
+        const std::size_t found = separator.empty() ? npos : pattern.find(separator, offset);
+        if (part.occursIn(pattern.substr(offset, found == npos ? npos : found - offset))) {
             return index;
         }
+        if (found == npos) {
+            break;
+        }
+        offset = found + separator.size();
     }
-    throw std::runtime_error("Illegales TeilbekanntesDatum " + std::string(pattern) + ", " + separator);
+    throw std::runtime_error("Illegales TeilbekanntesDatum " + std::string(pattern) + ", " + std::string(separator));
 }
 
 std::string getDatePartText(const DatumMitFormat& datum, const DatumPart& part) {

@@ -16,7 +16,7 @@ namespace tolvarrules_54_0 {
 
 /// The index of the first separator-delimited segment of the pattern that holds the part.
 /// Throws `std::runtime_error` when there is none.
-std::size_t indexOfDatePart(std::string_view pattern, char separator, const DatumPart& part);
+std::size_t indexOfDatePart(std::string_view pattern, std::string_view separator, const DatumPart& part);
 
 /// The text of one part; empty when the pattern lacks it. A value that ends before the part throws
 /// `std::invalid_argument`, or `std::out_of_range` when the pattern has no separator.

@@ -53,6 +53,19 @@ TEST_P(ConversionsTest, HexadecimalTextsHaveTwoDigitsPerByte) {
     EXPECT_EQ(toString(static_cast<const void*>(nullptr)), "0000000000000000");
 }
 
+// The host's platform gives `long` 32 bits, whatever this build gives it.
+TEST_P(ConversionsTest, LongTypesHoldThirtyTwoBits) {
+    EXPECT_EQ(toHexString<unsigned long>(0xAB, true), "000000AB");
+    EXPECT_EQ(toHexString<unsigned long>(0xFFFFFFFF, false), "ffffffff");
+    EXPECT_EQ(toHexString<unsigned long>(0x123456789, false), "123456789");
+    EXPECT_EQ(fromString<long>("-2147483648"), -2147483648L);
+    EXPECT_EQ(fromString<long>("+2147483647"), 2147483647L);
+    EXPECT_EQ(fromString<unsigned long>("4294967295"), 4294967295UL);
+    expectRefused<long>({"3000000000", "2147483648", "-2147483649", " 1"});
+    expectRefused<unsigned long>({"4294967296", "-1"});
+    EXPECT_EQ(fromStringOrDefault<long>("3000000000", 7), 7);
+}
+
 TEST_P(ConversionsTest, IntegersAreASignAndDigitsWithinRange) {
     EXPECT_EQ(fromString<int>("+017"), 17);
     EXPECT_EQ(fromString<int>("-2147483648"), std::numeric_limits<int>::min());

@@ -114,6 +114,10 @@ TEST_F(DatumTest, PropertiesDescribeTheWholeValue) {
     EXPECT_EQ(getProperty(bereich, KEY_Format), "TT.MM.-TT.MM.");
     EXPECT_EQ(getProperty(bereich, KEY_MaxLaenge), 13);
     EXPECT_FALSE(bereich.isTeilbekannt());
+
+    const FormatDefinitionDatumBereich dash({.datum = {.muster = "dd.MM."}, .trenner = "–"});
+    EXPECT_EQ(getProperty(dash, KEY_Format), "TT.MM.–TT.MM.");
+    EXPECT_EQ(getProperty(dash, KEY_MaxLaenge), 13);
 }
 
 TEST_F(DatumBereichTest, SaysWhichSideIsWrongAndWhy) {
@@ -172,6 +176,19 @@ TEST_F(DatumBereichTest, ChecksAndConvertsTheDisplayFormAndOrdersByTheStart) {
 
     EXPECT_EQ(format.compare("0301/1231", "0302/0303"), -1);
     EXPECT_EQ(format.compare("0301/1231", "0301/0303"), 0);
+}
+
+TEST_F(DatumBereichTest, SeparatorsOfSeveralBytesSplitAndJoinWhole) {
+    settings.setWertForKey(kDatumTrenner, "·");
+    settings.setWertForKey(kDatumBereichTrenner, "–");
+    settings.setWertForKey(kDatumReihenfolge, "TMJ");
+    const FormatDefinitionDatumBereich format({.datum = {.muster = "yyyyMMdd"}, .trenner = "/"});
+    EXPECT_EQ(error(format, "01·03·2024–05·04·2024"), "");
+    EXPECT_THAT(error(format, "05·04·2024–01·03·2024"),
+                AllOf(StartsWith("datumBereichNichtGueltig"), HasSubstr("TT·MM·JJJJ–TT·MM·JJJJ")));
+    EXPECT_THAT(error(format, "01·03·2024–31·04·2024"), HasSubstr("Enddatum: '31·04·2024' ist kein gültiges Datum"));
+    EXPECT_EQ(toInternal(format, "01·03·2024–05·04·2024"), "20240301/20240405");
+    EXPECT_EQ(toDisplay(format, "20240301/20240405"), "01·03·2024–05·04·2024");
 }
 
 }  // namespace

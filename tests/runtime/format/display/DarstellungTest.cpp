@@ -88,7 +88,9 @@ TEST(Darstellung, RefusesTheFirstSettingThatIsNotAllowed) {
         {dates(" ", "", "TMJ", "x"), "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert 'x'"},
         {dates(" ", "", "TMJ"), "Datumstrenner darf nicht das Leerzeichen sein"},
         {dates("..", "", "TMJ"), "Datumstrenner darf nur ein Zeichen umfassen ('..')"},
+        {dates("··", "–", "TMJ"), "Datumstrenner darf nur ein Zeichen umfassen ('··')"},
         {dates(".", "", "null"), "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
+        {dates("·", "––", "TMJ"), "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
         {dates(".", "-", "null"), incomplete},
         {dates("null", "-", "TMJ", "j"), incomplete},
         {{{"DezimalTrenner", ";"}, {"DatumBereichTrenner", "-"}}, incomplete},
@@ -131,6 +133,34 @@ TEST(Darstellung, DisplayPatternAndLengthsFollowTheSettings) {
     const Darstellung darstellung = darstellungOf(dates(".", "-", "TMJ", "j"));
     EXPECT_EQ(darstellung.getMinDisplayDateRangeLength("MMdd", ""), 7);
     EXPECT_EQ(darstellung.getMaxDisplayDateRangeLength("MMdd", ""), 13);
+}
+
+// '·' takes two bytes and '–' three.
+TEST(Darstellung, SeparatorsOfSeveralBytesAreSingleCharacters) {
+    const Darstellung darstellung = darstellungOf(dates("·", "–", "TMJ"));
+    EXPECT_EQ(darstellung.getDisplayDatePattern("yyyyMMdd"), "dd·MM·yyyy");
+    EXPECT_EQ(darstellung.getMaxDisplayDateLength("yyyyMMdd"), 10);
+    EXPECT_EQ(darstellung.getMaxDisplayDateRangeLength("yyyyMMdd", "/"), 21);
+    EXPECT_EQ(darstellungOf(dates("·", "–", "TMJ", "j")).getMinDisplayDateRangeLength("yyyyMMdd", "/"), 17);
+
+    const struct {
+        const char* pattern;
+        bool teilbekannt;
+        const char* internal;
+        const char* display;
+    } cases[] = {
+        {"yyyyMMdd", false, "20240305", "05·03·2024"},
+        {"yyyyMMdd", true, "20240300", "00·03·2024"},
+        {"MMdd", false, "0229", "29·02"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(darstellung.internalToDisplayDate(test.internal, test.pattern, test.teilbekannt), test.display);
+        EXPECT_EQ(darstellung.displayToInternalDate(test.display, test.pattern, test.teilbekannt), test.internal);
+    }
+    EXPECT_EQ(darstellung.internalToDisplayDateRange("20240301/20240405", "yyyyMMdd", "/", Jahreswechsel::None),
+              "01·03·2024–05·04·2024");
+    EXPECT_EQ(darstellung.displayToInternalDateRange("01·12–31·01", "MMdd", "/", Jahreswechsel::EndInFollowingYear),
+              "1201/0131");
 }
 
 TEST(Darstellung, ConvertsDatesBothWays) {

@@ -20,6 +20,7 @@ TEST(DateParserTest, ReadsATextByItsPattern) {
         {{"31", "dd"}, "1970-01-31"},
         {{"235958", "HHmmss"}, "1970-01-01 23:59:58"},
         {{"2024-03-05T07:08:09", "yyyy-MM-dd'T'HH:mm:ss"}, "2024-03-05 07:08:09"},
+        {{"5·3–2024", "d·M–yyyy"}, "2024-03-05"},
     };
     for (const auto& [datum, expected] : cases) {
         EXPECT_EQ(parseDateOrThrow(datum), at(expected)) << datum.wert;
@@ -35,6 +36,7 @@ TEST(DateParserTest, ATextThatDoesNotFitItsPatternIsNeverADate) {
         {"31-12-2024", "dd.MM.yyyy"},
         {"31112.2024", "dd.MM.yyyy"},
         {"31.12.24", "dd.MM.yyyy"},
+        {"31–12·2024", "dd·MM–yyyy"},
         {"01.02.24", "dd.MM.yy"},
         {"01\xFF"
          "02",
@@ -83,8 +85,10 @@ TEST(DateParserTest, ReadingByPositionAcceptsWhatTheExpressionAccepts) {
 
 TEST(DateParserTest, WritesADateInAPattern) {
     const std::pair<const char*, const char*> cases[] = {
-        {"yyyyMMdd", "20240305"}, {"dd.MM.", "05.03."}, {"d.M.yyyy", "05.03.2024"},
-        {"", "532024"},           {"/", "5/3/2024/"},   {"yyyy-MM-dd'T'HH:mm:ss", "2024-03-05T07:08:09"},
+        {"yyyyMMdd", "20240305"},     {"dd.MM.", "05.03."},
+        {"d.M.yyyy", "05.03.2024"},   {"", "532024"},
+        {"/", "5/3/2024/"},           {"yyyy-MM-dd'T'HH:mm:ss", "2024-03-05T07:08:09"},
+        {"dd·MM·yyyy", "05·03·2024"}, {"d–M–", "05–03–"},
     };
     for (const auto& [pattern, expected] : cases) {
         EXPECT_EQ(formatDate(at("2024-03-05 07:08:09"), pattern), expected);

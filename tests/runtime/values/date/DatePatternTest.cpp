@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "runtime/values/date/DatePattern.h"
@@ -9,16 +12,24 @@ TEST(DatePatternTest, TellsComponentsFromSeparators) {
     const struct {
         const char* pattern;
         const char* letters;
-        const char* separators;
+        std::vector<std::string> separators;
     } cases[] = {
-        {"yyyyMMdd", "yMd", ""},  {"d.M.yyyy", "dMy", ".."},
-        {"dd.MM.yy", "dM", ".."}, {"yyyy-MM-dd'T'HH:mm:ss", "yMdHms", "--T::"},
-        {"d/MM/dd", "Md", "//"},  {"H:m", "", ":"},
+        {"yyyyMMdd", "yMd", {}},           {"d.M.yyyy", "dMy", {".", "."}},
+        {"dd.MM.yy", "dM", {".", "."}},    {"yyyy-MM-dd'T'HH:mm:ss", "yMdHms", {"-", "-", "T", ":", ":"}},
+        {"d/MM/dd", "Md", {"/", "/"}},     {"H:m", "", {":"}},
+        {"dd·MM–yyyy", "dMy", {"·", "–"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dateComponentLetters(c.pattern), c.letters) << c.pattern;
         EXPECT_EQ(dateSeparatorChars(c.pattern), c.separators) << c.pattern;
     }
+}
+
+TEST(DatePatternTest, ASeparatorOfSeveralBytesIsOneCharacter) {
+    EXPECT_EQ(getDateSeparator("dd·MM·yyyy"), "·");
+    EXPECT_EQ(getDateSeparator("yyyyMMdd"), "");
+    EXPECT_EQ(unquotedLength("dd·MM·yyyy"), 10);
+    EXPECT_EQ(unquotedLength("yyyy-MM-dd'T'HH"), 13);
 }
 
 TEST(DatePatternTest, SwitchesBetweenShortAndLongDayAndMonth) {

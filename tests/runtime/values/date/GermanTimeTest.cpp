@@ -33,9 +33,30 @@ TEST(GermanTimeTest, TheGermanYearBeginsAnHourBeforeTheUtcYear) {
     EXPECT_EQ(currentGermanYear(), 2025);
 }
 
+TEST(GermanTimeTest, ReadsEveryClockWhoseDateTheCalendarHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1400-01-01 00:00:00", "1400-01-01 01:00:00"},
+        {"1969-12-31 23:59:59", "1970-01-01 00:59:59"},
+        {"9999-12-31 00:00:01", "9999-12-31 01:00:01"},
+        {"9999-12-31 22:59:59", "9999-12-31 23:59:59"},
+    };
+    for (const auto& [utc, german] : cases) {
+        const FixedClock clock(at(utc));
+        EXPECT_EQ(currentGermanLocalTime(), at(german)) << utc;
+    }
+    // The German date of the last hour of the last year would lie beyond it.
+    for (const DateTime& utc : {at("1400-01-01") - boost::posix_time::seconds(1), at("9999-12-31 23:00:00")}) {
+        const FixedClock clock(utc);
+        EXPECT_THAT(
+            [] { currentGermanLocalTime(); },
+            testing::ThrowsMessage<std::runtime_error>(testing::StrEq("could not convert calendar time to UTC time")))
+            << utc;
+    }
+}
+
 TEST(GermanTimeTest, FollowsTheSystemClockOnceItIsNoLongerFixed) {
     {
-        const FixedClock failingClock(at("1969-12-31 23:59:59"));
+        const FixedClock failingClock(at("9999-12-31 23:59:59"));
         EXPECT_THROW(currentGermanLocalTime(), std::runtime_error);
     }
     const DateTime expected = toGermanLocalTime(boost::posix_time::second_clock::universal_time());

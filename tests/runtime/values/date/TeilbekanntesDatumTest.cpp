@@ -22,11 +22,16 @@ TEST(TeilbekanntesDatumTest, FindsAPartBySegmentOrByPosition) {
     EXPECT_EQ(getDatePartText({"20241231", "yyyyMMdd"}, kMonthPart), "12");
     EXPECT_EQ(getDatePartText({"1.2.2024", "dd.MM.yyyy"}, kYearPart), "2024");
     EXPECT_EQ(getDatePartText({"12.2024", "MM.yyyy"}, kDayPart), "");
+    EXPECT_EQ(getDatePartText({"1·2·2024", "d·M·yyyy"}, kMonthPart), "2");
 
     DatumMitFormat datum{"1.2.2024", "d.M.yyyy"};
     EXPECT_TRUE(setDatePartText(datum, kMonthPart, "11"));
     EXPECT_FALSE(setDatePartText(datum, kMonthPart, "11"));
     EXPECT_EQ(datum.wert, "1.11.2024");
+
+    datum = {"1·2·2024", "d·M·yyyy"};
+    EXPECT_TRUE(setDatePartText(datum, kYearPart, "2025"));
+    EXPECT_EQ(datum.wert, "1·2·2025");
 
     datum = {"12.2024", "MM.yyyy"};
     EXPECT_THAT([&] { setDatePartText(datum, kDayPart, "01"); },
