@@ -63,7 +63,7 @@ void MainValidatorController::insertResult(std::string_view feldId, const Iterat
     if (getLogger().isDebugEnabled()) {
         getLogger().debug(insertion.logLine);
     }
-    (getErgebnis().*insertion.add)(std::string(regelPfad_), std::string(errorId), feld, text);
+    (getErgebnis().*insertion.add)(regelPfad_, std::string(errorId), feld, text);
     getLogger().ruleFires(regelPfad_, feld, *getValueStore().getDaten());
 }
 
@@ -88,8 +88,7 @@ ValidType MainValidatorController::evaluateApplikationsbedingung(const std::stri
     const RtExternalIdentifier feld = store.toExternalIdentifier(identifier);
     const IApplikationsBed* bedingung = store.findApplikationsbedingung(name);
     if (bedingung == nullptr) {
-        throwValidatorException("Applikationsbedingung '" + name + "' für Regel '" + std::string(regelPfad_) +
-                                "' fehlt");
+        throwValidatorException("Applikationsbedingung '" + name + "' für Regel '" + regelPfad_ + "' fehlt");
     }
 
     IdentifierSet workingSet;
@@ -107,8 +106,7 @@ ValidType MainValidatorController::evaluateApplikationsbedingung(const std::stri
 }
 
 void MainValidatorController::throwConditionFailure(const std::string& name, const std::string& failure) const {
-    const std::string message =
-        "Applikationsbedingung '" + name + "' in Regel '" + std::string(regelPfad_) + "' " + failure;
+    const std::string message = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad_ + "' " + failure;
     if (getLogger().isErrorEnabled()) {
         getLogger().error(message);
     }

@@ -23,11 +23,11 @@ public:
     /// Works on the value store, logger, parameters and meta data of `command`. Both arguments must outlive it.
     MainValidatorController(IErgebnis& ergebnis, CheckCommand& command);
 
-    /// Makes a rule the current one: later findings carry its path and are of its kind. The path is not copied and
-    /// must stay valid until the next call. With `externeUsb`, findings name the delivered usb number rather than
-    /// the one that the rule iterates over.
+    /// Makes a rule the current one: later findings carry its path and are of its kind. The path is copied, so a
+    /// rule may build it on the fly. With `externeUsb`, findings name the delivered usb number rather than the one
+    /// that the rule iterates over.
     void beginRule(std::string_view regelPfad, ResultKind ergebnisArt, bool externeUsb) {
-        regelPfad_ = regelPfad;
+        regelPfad_.assign(regelPfad);
         ergebnisArt_ = ergebnisArt;
         externeUsb_ = externeUsb;
     }
@@ -57,7 +57,7 @@ private:
     [[noreturn]] void throwValidatorException(const std::string& message) const;
 
     CheckCommand& command_;
-    std::string_view regelPfad_;
+    std::string regelPfad_;
     ResultKind ergebnisArt_ = ResultKind::Error;
     bool externeUsb_ = false;
 };

@@ -247,9 +247,11 @@ public:
                                    std::span<const QOVString> categories) const;
 
     /// This and the next three compare numbers when the first of `references` is a number field, and texts otherwise.
-    /// They are not satisfied without references, and throw `std::runtime_error` for a text that should be a number.
+    /// They are not satisfied without references, but for `noneOfValuesIn`, and throw `std::runtime_error` for a text
+    /// that should be a number.
     ValidType hasDuplicateValues(const IterationState& state, FieldReferences references) const;
-    /// Not satisfied when an instance on either side is unusable.
+    /// Not satisfied when an instance on either side is unusable. Without references it holds, uncertainly when the
+    /// values of `others` are in doubt.
     ValidType noneOfValuesIn(const IterationState& state, FieldReferences references, FieldReferences others) const;
     ValidType noneOfValuesIn(const IterationState& state, FieldReferences references, const TextSet& texts) const;
     ValidType noneOfValuesIn(const IterationState& state, FieldReferences references,

@@ -69,7 +69,8 @@ private:
 /// Presents the host's tax-number data, which must outlive it, to the rule runtime. Used by one thread at a time.
 ///
 /// The host is asked on every call, and each answer overwrites the previous one of the same operation. A notation or
-/// procedure that the host does not have is a `MissingDefdatenException`.
+/// procedure that the host does not have is a `MissingDefdatenException`; it ends a check, while a displayed tax
+/// number of a state without notation merely fails to convert.
 class DefdatenSteuernummerImpl final : public rt::IDefdatenSteuernummer {
 public:
     explicit DefdatenSteuernummerImpl(const iface::IDefdatenHost& host) : host_(host) {}

@@ -1,6 +1,8 @@
 #include "runtime/fieldtypes/steuernummer/SteuernummerVerifier.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -68,7 +70,11 @@ const CompiledPattern& getFormatPattern(const IFormatierung& formatierung) {
 const CompiledPattern* findFormatPattern(int bundesland, const IDefdatenSteuernummer& defdaten) {
     try {
         return &getFormatPattern(defdaten.getFormatierung(bundesland));
-    } catch (const std::runtime_error&) {
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        // Definition data may refuse an unknown state with an exception of their own; to the user who typed the
+        // state, that is just an invalid number.
         return nullptr;
     }
 }

@@ -46,7 +46,8 @@ class IDefdatenSteuernummer {
 public:
     virtual ~IDefdatenSteuernummer() = default;
 
-    /// May throw `std::runtime_error` for an unknown state.
+    /// May throw for an unknown state. Converting a displayed number takes that for an invalid number; a check
+    /// passes it on.
     virtual const IFormatierung& getFormatierung(int bundesland) const = 0;
     virtual bool isFinanzamtsnummerGueltig(int finanzamt) const = 0;
     virtual const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int bundesland, int finanzamt,

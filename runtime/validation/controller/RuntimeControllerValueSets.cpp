@@ -135,7 +135,8 @@ ValidType RuntimeController::noneOfValuesIn(const IterationState& state, FieldRe
 
 ValidType RuntimeController::noneOfValuesIn(const IterationState& state, FieldReferences references,
                                             const CollectedValues& values) const {
-    if (references.empty() || values.unusable) {
+    // Without references the walk below finds nothing shared, and only the doubt about the others remains.
+    if (values.unusable) {
         return ValidType::NotSatisfied;
     }
     const bool numberMode = isNumberMode(references);

@@ -10,7 +10,9 @@
 namespace tolvarrules_54_0 {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class FakeCondition : public IApplikationsBed {
@@ -67,6 +69,16 @@ TEST_F(MainValidatorControllerTest, AHitBecomesAFindingOfTheCurrentRulesKind) {
         EXPECT_EQ(finding.feld, RtExternalIdentifier("/Akte/Kind/Alter", {1, 4, 1}, kNoUsb));
         EXPECT_THAT(block.logger().lines, ElementsAre(logLine, StartsWith("info: Regel '/Akte/Alter' feuert")));
     }
+}
+
+TEST_F(MainValidatorControllerTest, ARulePathBuiltOnTheFlyIsKeptAfterItsTextIsGone) {
+    // Too long for a string's inline buffer, so that its text lives on the heap and is freed with it.
+    const std::string group = "/Akte/Kind/";
+    controller.beginRule(group + "AlterUnplausibel", ResultKind::Error, false);
+    controller.reportError("Name", first, "1", "Text");
+    controller.ruleNotEvaluated("Grund");
+    EXPECT_EQ(block.findings().back().regel, "/Akte/Kind/AlterUnplausibel");
+    EXPECT_THAT(block.logger().lines, Contains(HasSubstr("/Akte/Kind/AlterUnplausibel")).Times(2));
 }
 
 TEST_F(MainValidatorControllerTest, AFindingNamesTheDeliveredUsbOnlyOnRequest) {

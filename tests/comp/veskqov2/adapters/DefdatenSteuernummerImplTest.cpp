@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "comp/veskqov2/adapters/DefdatenSteuernummerImpl.h"
+#include "runtime/fieldtypes/FeldtypVordefiniertRegistry.h"
 #include "tests/support/FakeDefdatenHost.h"
 
 namespace vesk::qov2 {
@@ -33,6 +34,22 @@ TEST(DefdatenSteuernummerImpl, EachAnswerOverwritesThePreviousOne) {
     EXPECT_THAT(verfahren.getSummanden(), IsEmpty());
 
     EXPECT_EQ(defdaten.getNegativmuster(91), host.data.negativmuster);
+}
+
+TEST(DefdatenSteuernummerImpl, AStateWithoutNotationFailsTheConversionButStopsTheCheck) {
+    test_support::FakeDefdatenHost host;
+    const DefdatenSteuernummerImpl defdaten(host);
+    const rt::IFeldtypVordefiniert& steuernummer = rt::FeldtypVordefiniertRegistry::getFeldtyp("Steuernummer");
+
+    EXPECT_EQ(steuernummer.convertToInternal("181/815/08155@99", &defdaten),
+              (rt::ConversionResult{"181/815/08155@99",
+                                    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."}));
+    EXPECT_EQ(steuernummer.convertToInternal("181/815/08155@91", &defdaten),
+              (rt::ConversionResult{"9181081508155", ""}));
+
+    // Without the notation a valid number could not be told from an invalid one.
+    host.hasFormatierung = false;
+    EXPECT_THROW(steuernummer.check("9181081508155", &defdaten), MissingDefdatenException);
 }
 
 }  // namespace

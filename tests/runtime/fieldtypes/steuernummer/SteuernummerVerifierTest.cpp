@@ -140,6 +140,24 @@ TEST_F(SteuernummerVerifierTest, AFailedConversionKeepsTheValueAndSaysWhy) {
               (ConversionResult{"9181081508154", "Konvertiere nur gültige Steuernummmern."}));
 }
 
+TEST_F(SteuernummerVerifierTest, ANotationThatTheDefinitionDataCannotGiveFailsTheConversion) {
+    // Definition data may answer an unknown state with an exception of their own.
+    struct MissingRecord : std::exception {};
+    struct IncompleteDefdaten : FakeDefdaten {
+        const test_support::FakeFormatierung& getFormatierung(int bundesland) const override {
+            if (bundesland == 99) {
+                throw MissingRecord();
+            }
+            return FakeDefdaten::getFormatierung(bundesland);
+        }
+    } defdaten;
+
+    EXPECT_EQ(verifier_.convertToInternal("181/815/08155@99", &defdaten),
+              (ConversionResult{"181/815/08155@99",
+                                "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."}));
+    EXPECT_EQ(verifier_.convertToInternal("181/815/08155@91", &defdaten), (ConversionResult{kBavarian, ""}));
+}
+
 TEST_F(SteuernummerVerifierTest, AConversionNeedsTheStateAndTheDefinitionData) {
     EXPECT_THAT([this] { verifier_.convertToInternal("181/815/08155", &defdaten_); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("\"181/815/08155\" muss neben der Steuernummer")));

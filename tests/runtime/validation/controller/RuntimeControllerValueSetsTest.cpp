@@ -96,12 +96,20 @@ TEST_F(RuntimeControllerSharedValues, TheFirstReferenceDecidesWhetherNumbersOrTe
     EXPECT_EQ(answers(references({"Vorname@-2@1@1@1"}), amounts("1-3")), "020");
     EXPECT_EQ(answers(ages("1-2"), TextSet{"2.0"}), "200");
     EXPECT_EQ(answers(ages("1-2"), TextSet{}), "020");
-    EXPECT_EQ(answers({}, amounts("1-3")), "222");
 
     EXPECT_EQ(controller.hasDuplicateValues({}, references({"Alter@-2@1@2@1", "Betrag_1@-2@1@1-3@1"})), Satisfied);
     EXPECT_EQ(controller.hasDuplicateValues({}, references({"Vorname@-2@1@1@1", "Betrag_1@-2@1@1-3@1"})), NotSatisfied);
     EXPECT_EQ(controller.hasDuplicateValues({}, references({"Vorname@-2@1@1-2@1", "Betrag_1@-2@1@2@1"})), Satisfied);
     EXPECT_EQ(controller.hasDuplicateValues({}, {}), NotSatisfied);
+}
+
+TEST_F(RuntimeControllerSharedValues, AnEmptyListSharesNoValueUnlessTheOthersAreInDoubt) {
+    EXPECT_EQ(answers({}, amounts("1-3")), "022");
+    EXPECT_EQ(answers({}, TextSet{"2"}), "022");
+    EXPECT_EQ(answers({}, amounts("1-3", &filter)), "122");
+    EXPECT_EQ(answers({}, CollectedValues{.uncertain = true}), "122");
+    // The others hold a rejected value.
+    EXPECT_EQ(answers({}, ages("1-5")), "222");
 }
 
 TEST_F(RuntimeControllerSharedValues, GapsFiltersAndRejectedValuesCountOnEitherSide) {
