@@ -105,6 +105,14 @@ Answer<CheckReport> Host::print(std::string envelope, const RequestOptions& opti
                                 const Environment& environment) const {
     return callPlugin<CheckReport>(environment, [&](CheckReport& report) -> int {
         iface::IPluginLogger& logger = *ThreadLogger::getCurrent();
+        // The plugin's paths would make it a separator, and the folders are made here before the plugin could refuse.
+        if (!util::platform::survivesFilePath(options.pdfPattern)) {
+            logger.log(
+                iface::LogLevel::Error,
+                "Der Name der PDF-Datei darf keinen Backslash enthalten, da dieser hier Teil eines Namens ist: " +
+                    options.pdfPattern);
+            return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
+        }
         // With several blocks the plugin would turn "out/" into hidden files.
         if (!std::filesystem::path(util::platform::toNativePath(options.pdfPattern)).has_filename()) {
             logger.log(iface::LogLevel::Error, "Der Name der PDF-Datei fehlt");

@@ -201,8 +201,9 @@ FilePath FilePath::canonical() const {
     try {
         return platform::fullPath(platform::toNativePath(text_));
     } catch (const std::system_error&) {
-        throw VeskException(VESK_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                            "Der Dateipfad von \"" + text_ + "\" konnte nicht kanonisiert werden");
+        throw VeskException(
+            VESK_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
+            "Der Dateipfad von \"" + platform::toNativePath(text_) + "\" konnte nicht kanonisiert werden");
     }
 }
 
@@ -215,8 +216,8 @@ std::vector<char16_t> FilePath::toUtf16() const {
         const std::u16string wide = platform::fromFileCodePage(text);
         return {wide.c_str(), wide.c_str() + wide.size() + 1};
     } catch (const std::system_error& error) {
-        throw VeskException("Fehler bei der Pfadkonvertierung von " + text_ + " nach UTF-16, Systemfehlercode " +
-                            std::to_string(error.code().value()));
+        throw VeskException("Fehler bei der Pfadkonvertierung von " + platform::toNativePath(text_) +
+                            " nach UTF-16, Systemfehlercode " + std::to_string(error.code().value()));
     }
 }
 

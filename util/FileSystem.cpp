@@ -16,11 +16,12 @@ namespace {
 }  // namespace
 
 FileType getFileType(const FilePath& path) {
+    const std::string nativePath = platform::toNativePath(path.native());
     try {
-        return platform::fileType(platform::toNativePath(path.native()));
+        return platform::fileType(nativePath);
     } catch (const std::system_error& error) {
         fail(VESK_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-             "Die Dateiattribute von " + path.string() + " konnten nicht gelesen werden", error);
+             "Die Dateiattribute von " + nativePath + " konnten nicht gelesen werden", error);
     }
 }
 

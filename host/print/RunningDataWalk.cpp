@@ -1,6 +1,7 @@
 #include "host/print/RunningDataWalk.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <variant>
 
 #include "host/api/print/VariableNames.h"
@@ -64,7 +65,8 @@ void RunningDataWalk::printBlock(const XmlElement& block, const std::string* fie
 }
 
 void RunningDataWalk::printContent(const XmlElement& group, const std::string* fieldVorlage) {
-    printHeading(group);
+    // The heading holds the titles of the columns, which a page on which the content goes on needs as well.
+    const std::size_t section = printHeading(group);
     for (const XmlElement& child : group.children) {
         if (child.name == "block") {
             printBlocks(child, chooseVorlage(group, fieldVorlage));
@@ -74,6 +76,9 @@ void RunningDataWalk::printContent(const XmlElement& group, const std::string* f
     }
     if (const std::string* abschluss = group.find("abschluss")) {
         painter_.draw(*abschluss, group, document_);
+    }
+    if (section != kNoSection) {
+        document_.sections[section].end = document_.body.size();
     }
 }
 
@@ -97,10 +102,10 @@ void RunningDataWalk::printFields(const XmlElement& feld, const std::string* fie
     }
 }
 
-void RunningDataWalk::printHeading(const XmlElement& group) {
+std::size_t RunningDataWalk::printHeading(const XmlElement& group) {
     const std::string* ueberschrift = group.find("ueberschrift");
     if (ueberschrift == nullptr) {
-        return;
+        return kNoSection;
     }
     const std::size_t start = document_.body.size();
     painter_.draw(*ueberschrift, group, document_);
@@ -109,6 +114,12 @@ void RunningDataWalk::printHeading(const XmlElement& group) {
             row->keepWithNext = true;
         }
     }
+    if (start == document_.body.size()) {
+        return kNoSection;
+    }
+    const auto heading = document_.body.begin() + static_cast<std::ptrdiff_t>(start);
+    document_.sections.push_back({.begin = document_.body.size(), .heading = Elements(heading, document_.body.end())});
+    return document_.sections.size() - 1;
 }
 
 void RunningDataWalk::setLocalVariables(const XmlElement& element) {

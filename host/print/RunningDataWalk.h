@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,15 @@ public:
     void printVordruck(const XmlElement& vordruck);
 
 private:
+    static constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max();
+
     // `fieldVorlage` draws the fields that name no Vorlage of their own; it may be null.
     void printBlocks(const XmlElement& block, const std::string* fieldVorlage);
     void printBlock(const XmlElement& block, const std::string* fieldVorlage, const ContainerOccurrence* occurrence);
     void printContent(const XmlElement& group, const std::string* fieldVorlage);
     void printFields(const XmlElement& feld, const std::string* fieldVorlage);
-    void printHeading(const XmlElement& group);
+    /// Answers the index of the section that it opens in the document, or `kNoSection` when the group has no heading.
+    std::size_t printHeading(const XmlElement& group);
 
     void setLocalVariables(const XmlElement& element);
     bool isFilled(const XmlElement& element);

@@ -116,14 +116,17 @@ TEST(FilePath, BecomesCanonicalWithoutHavingToExist) {
     EXPECT_EQ(FilePath("no/./such/../file").canonical(), current / "no/file");
     EXPECT_EQ(FilePath("/no/such/..").canonical(), R"(\no)");
     EXPECT_EQ(FilePath("/no//such/").canonical(), R"(\no\such\)");
-    EXPECT_THAT([] { FilePath(std::string(40'000, 'x')).canonical(); },
+    EXPECT_THAT([] { FilePath("/a/" + std::string(40'000, 'x')).canonical(); },
+                failsWith(610001053, "Der Dateipfad von \"/a/xxx"));
+    EXPECT_THAT([] { FilePath("/a/" + std::string(40'000, 'x')).canonical(); },
                 failsWith(610001053, "x\" konnte nicht kanonisiert werden"));
 }
 
 TEST(FilePath, ConvertsToAndFromUtf16) {
     EXPECT_THAT(FilePath("/ä😀").toUtf16(), testing::ElementsAreArray(uR"(\\?\\ä😀)"));
     EXPECT_THAT(FilePath("//server/s").toUtf16(), testing::ElementsAreArray(uR"(\\server\s)"));
-    EXPECT_THAT([] { FilePath("/\xe4").toUtf16(); }, failsWith(610001001, " nach UTF-16, Systemfehlercode "));
+    EXPECT_THAT([] { FilePath("/a/\xe4").toUtf16(); },
+                failsWith(610001001, "Fehler bei der Pfadkonvertierung von /a/\xe4 nach UTF-16, Systemfehlercode "));
 
     EXPECT_EQ(fromUtf16(u"ä/😀"), "ä/😀");
     EXPECT_EQ(fromUtf16(nullptr), "");

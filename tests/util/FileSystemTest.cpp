@@ -31,7 +31,7 @@ TEST(FileSystem, AnEntryThatCannotBeExaminedIsNotJustMissing) {
         ADD_FAILURE() << "no exception";
     } catch (const exception::VeskException& error) {
         EXPECT_EQ(error.getCode(), 610001053);
-        EXPECT_EQ(error.getMessage(), "Die Dateiattribute von " + loop.string() +
+        EXPECT_EQ(error.getMessage(), "Die Dateiattribute von " + nativePath +
                                           " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP));
     }
     std::filesystem::remove(nativePath);

@@ -28,6 +28,10 @@ std::string toNativePath(std::string_view filePathText) {
     return path;
 }
 
+bool survivesFilePath(std::string_view nativePath) {
+    return nativePath.find('\\') == std::string_view::npos;
+}
+
 FileType fileType(const std::string& nativePath) {
     struct stat status {};
     if (::stat(nativePath.c_str(), &status) == 0) {

@@ -11,6 +11,10 @@ namespace vesk::util::platform {
 /// goes through here.
 std::string toNativePath(std::string_view filePathText);
 
+/// Whether a path written for this system names the same entry once it is the text of a `FilePath`, which makes every
+/// backslash a separator. Here a backslash is part of a name, so a path that has one cannot travel as a `FilePath`.
+bool survivesFilePath(std::string_view nativePath);
+
 /// What a path names.
 enum class FileType {
     Missing = 0,

@@ -19,6 +19,7 @@
 #include "util/FileSystem.h"
 #include "util/ResultCode.h"
 #include "util/platform/CodePage.h"
+#include "util/platform/Files.h"
 #include "util/text/StringUtils.h"
 
 namespace vesk::qov2::PrintUtils {
@@ -133,13 +134,14 @@ int printBlock(const PrintJob& job, QOVDaten& block, std::int32_t index, std::in
     const std::string& ticket = block.getNutzdatenTicket();
     const bool otherOutput = parameters.getOtherOutput() != nullptr;
     const bool severalBlocks = count > 1;
-    // A host may print what it has only read, so no processing step need have seen the ticket.
-    if (severalBlocks && !otherOutput && !checkTicketInsertion(pattern, ticket)) {
+    // A host may print what it has only read, so no processing step need have seen the pattern or the ticket.
+    if (!otherOutput && (!checkPattern(pattern) || (severalBlocks && !checkTicketInsertion(pattern, ticket)))) {
         return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
     }
     std::string name = getOutputName(pattern, ticket, otherOutput, severalBlocks);
     if (!otherOutput && !writtenFiles.insert(name).second) {
-        logError("Die PDF-Datei \"", name, "\" wurde bereits fuer einen anderen Nutzdatenblock erstellt");
+        logError("Die PDF-Datei \"", util::platform::toNativePath(name),
+                 "\" wurde bereits fuer einen anderen Nutzdatenblock erstellt");
         return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
     }
     PrintDaten daten(block, index, count, &job.validator, parameters, std::move(name), job.defdaten);
@@ -158,6 +160,15 @@ bool checkTicketInsertion(std::string_view pattern, std::string_view ticket) {
     }
     logError("Das Nutzdatenticket \"", ticket, "\" darf nicht in den PDF-Dateinamen \"", pattern,
              "\" eingesetzt werden");
+    return false;
+}
+
+bool checkPattern(std::string_view pattern) {
+    if (util::platform::survivesFilePath(pattern)) {
+        return true;
+    }
+    logError("Der PDF-Dateiname \"", pattern,
+             "\" darf keinen Backslash enthalten, da dieser hier Teil eines Namens ist");
     return false;
 }
 

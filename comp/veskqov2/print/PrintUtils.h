@@ -28,11 +28,15 @@ bool isUsableInFileName(std::string_view ticket);
 /// element of the path into "." or "..", or the first one into nothing, as an empty ticket does to "%t/x.pdf".
 bool checkTicketInsertion(std::string_view pattern, std::string_view ticket);
 
+/// Whether the system reads the pattern as `getOutputName` does; a refusal is logged. Where a backslash is part of a
+/// file name, the pattern must have none, for `util::FilePath` makes it a separator.
+bool checkPattern(std::string_view pattern);
+
 /// The name of one block's PDF.
 ///
 /// With `otherOutput` it is the ticket, or "Uebertragungsprotokoll" for an empty one. Otherwise it is `pattern` as the
 /// text of a `util::FilePath`. With `severalBlocks` the ticket then replaces every "%t" or, if there is none, follows
-/// the base name behind a '_'. Test the ticket with `checkTicketInsertion` first.
+/// the base name behind a '_'. Test the pattern with `checkPattern` and the ticket with `checkTicketInsertion` first.
 std::string getOutputName(std::string_view pattern, std::string_view ticket, bool otherOutput, bool severalBlocks);
 
 /// A UTF-8 text in the code page of the system's file functions. A character that the code page lacks becomes '_', and
@@ -62,9 +66,9 @@ struct PrintJob {
 };
 
 /// Has the host print one PDF per block, and stops at the first that fails; the earlier ones stay. Answers 0, the print
-/// service's code, VESK_PRINT_UNGUELTIGER_DATEI_PFAD for a ticket that may not enter the file name or that gives the
-/// name of an earlier block, or VESK_GLOBAL_UNKNOWN when the request has not been read or the print service throws.
-/// Other exceptions pass.
+/// service's code, VESK_PRINT_UNGUELTIGER_DATEI_PFAD for a pattern that `checkPattern` refuses, a ticket that may not
+/// enter the file name or one that gives the name of an earlier block, or VESK_GLOBAL_UNKNOWN when the request has not
+/// been read or the print service throws. Other exceptions pass.
 int createPdf(const PrintJob& job);
 
 }  // namespace vesk::qov2::PrintUtils

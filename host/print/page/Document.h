@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <variant>
@@ -72,6 +73,15 @@ struct Gap {
 using Element = std::variant<Row, Rule, Gap>;
 using Elements = std::vector<Element>;
 
+/// Elements of the body that stand below a heading, as the rows of a table stand below its column titles. A page on
+/// which they go on begins with the heading again, where it leaves room for what follows.
+struct Section {
+    /// The elements from `body[begin]` up to, but not including, `body[end]`.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    Elements heading = {};
+};
+
 /// The header or footer of a page, counted from 1. It may be asked for a page several times, and for measuring with a
 /// `pageCount` that is not final. What it throws ends the rendering.
 using PageMargin = std::function<Elements(int page, int pageCount)>;
@@ -85,6 +95,8 @@ struct Document {
     PageMargin header = {};
     PageMargin footer = {};
     Elements body = {};
+    /// Ordered by `begin`; a section inside another comes after it.
+    std::vector<Section> sections = {};
 };
 
 }  // namespace vesk::host::print

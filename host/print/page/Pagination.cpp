@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -27,15 +28,22 @@ constexpr double kWatermarkBaseline = kContentLeft - 17;
 /// An element whose height is known.
 using Box = std::variant<RowLayout, Rule, Gap>;
 
-std::vector<Box> layOut(const Elements& elements, Typesetter& typesetter) {
+/// `origins`, when given, receives the index in `elements` of each box.
+std::vector<Box> layOut(const Elements& elements, Typesetter& typesetter, std::vector<std::size_t>* origins = nullptr) {
     std::vector<Box> boxes;
-    for (const Element& element : elements) {
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const Element& element = elements[index];
         if (const auto* rule = std::get_if<Rule>(&element)) {
             boxes.emplace_back(*rule);
         } else if (const auto* gap = std::get_if<Gap>(&element)) {
             boxes.emplace_back(*gap);
         } else if (RowLayout row(std::get<Row>(element), typesetter); row.hasText()) {
             boxes.emplace_back(std::move(row));
+        } else {
+            continue;
+        }
+        if (origins != nullptr) {
+            origins->push_back(index);
         }
     }
     return boxes;
@@ -98,12 +106,12 @@ public:
         : document_(document), typesetter_(typesetter), pageCount_(pageCount) {}
 
     std::vector<Page> run() && {
-        std::vector<Box> body = layOut(document_.body, typesetter_);
+        std::vector<Box> body = layOut(document_.body, typesetter_, &origins_);
         startPage();
-        for (std::span<Box> rest = body; !rest.empty();) {
-            const std::span<Box> group = getFirstGroup(rest);
-            addGroup(group);
-            rest = rest.subspan(group.size());
+        for (std::size_t first = 0; first < body.size();) {
+            const std::span<Box> group = getFirstGroup(std::span(body).subspan(first));
+            addGroup(group, first);
+            first += group.size();
         }
         return std::move(pages_);
     }
@@ -140,45 +148,76 @@ private:
         }
     }
 
-    void addGroup(std::span<Box> group) {
+    /// `first` is the index of the group's first box in the body.
+    void addGroup(std::span<Box> group, std::size_t first) {
         // A gap never starts a page. A group that no page holds needs room only for its beginning.
         if (!bodyEmpty_ && !std::holds_alternative<Gap>(group.front())) {
             const double height = getHeight(group);
             const double beginning = height - getHeight(group.back()) + getMinHeight(group.back());
-            if (!fits(height <= bodyBottom_ - bodyTop_ ? height : beginning)) {
+            // The header, and so the room, may differ from page to page.
+            const auto needed = [&] { return height <= bodyBottom_ - bodyTop_ ? height : beginning; };
+            if (!fits(needed())) {
                 startPage();
+                repeatHeadings(first, needed());
             }
         }
-        for (Box& box : group) {
-            add(box);
+        for (std::size_t index = 0; index < group.size(); ++index) {
+            add(group[index], first + index);
         }
     }
 
-    void add(Box& box) {
+    void add(Box& box, std::size_t boxIndex) {
         if (const auto* gap = std::get_if<Gap>(&box)) {
             position_ += bodyEmpty_ ? 0 : gap->height;
             return;
         }
         const auto* row = std::get_if<RowLayout>(&box);
         do {
-            makeRoom(getMinHeight(box));
+            makeRoom(getMinHeight(box), boxIndex);
             position_ += place(box, pages_.back(), position_, getRoom());
             bodyEmpty_ = false;
         } while (row != nullptr && row->hasText());
     }
 
-    void makeRoom(double height) {
+    void makeRoom(double height, std::size_t boxIndex) {
         if (!fits(height) && !bodyEmpty_) {
             startPage();
+            repeatHeadings(boxIndex, height);
         }
         if (!fits(height)) {
             throw PrintException("Kopf- und Fußzeile lassen keinen Platz für eine Zeile.");
         }
     }
 
+    /// Puts the headings of the sections that go on with the body's box `boxIndex` on top of the new page, the
+    /// outermost first. The page stays without them when they would leave less than `needed` for what follows.
+    void repeatHeadings(std::size_t boxIndex, double needed) {
+        const std::size_t element = origins_[boxIndex];
+        std::vector<Box> headings;
+        for (const Section& section : document_.sections) {
+            if (section.begin <= element && element < section.end) {
+                std::vector<Box> heading = layOut(section.heading, typesetter_);
+                std::ranges::move(heading, std::back_inserter(headings));
+            }
+        }
+        // A gap is dropped at the top of a page.
+        const auto firstShown =
+            std::ranges::find_if_not(headings, [](const Box& box) { return std::holds_alternative<Gap>(box); });
+        const std::span<Box> shown(firstShown, headings.end());
+        if (shown.empty() || !fits(getHeight(shown) + needed)) {
+            return;
+        }
+        for (Box& box : shown) {
+            position_ += place(box, pages_.back(), position_, getRoom());
+        }
+        bodyEmpty_ = false;
+    }
+
     const Document& document_;
     Typesetter& typesetter_;
     int pageCount_;
+    /// The index in the document's body of each box of the body.
+    std::vector<std::size_t> origins_;
     std::vector<Page> pages_;
     /// Of the last page.
     double bodyTop_ = 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,25 @@ TEST_F(FullReturn, ShowsEveryValueWithNothingOverlappingOrClipped) {
     EXPECT_EQ(countLetters('W'), 207U + 90U + 2 * 345U) << "data supplier, client, adviser and entrepreneur";
     EXPECT_EQ(countLetters('M'), 180U);
     EXPECT_EQ(std::ranges::count(words, "Ja)", &Word::text), 5);
+}
+
+TEST_F(FullReturn, EveryPageOnWhichASectionGoesOnRepeatsTheTitlesOfItsColumns) {
+    expectClean(shell("veskhost print --errors-only --pdf full.pdf -", envelope()));
+    const std::string pdf = vesk::util::platform::readFile(directory_ / "full.pdf");
+    const int pageCount = std::stoi(runOnPdf(pdf, "pdfinfo in.pdf | sed -n 's/^Pages: *//p'"));
+    ASSERT_GT(pageCount, 1);
+
+    // Header and footer are drawn first, then the section's heading, and then its next line of the form.
+    const std::regex continuation(
+        " ?Zeile .+ Kz (Bemessungsgrundlage volle EUR Steuer EUR, Ct|Steuer EUR, Ct|Angabe) \\d+ .*");
+    for (int page = 2; page <= pageCount; ++page) {
+        const std::string number = std::to_string(page);
+        const std::string text = vesk::util::replaceAll(
+            runOnPdf(pdf, "pdftotext -raw -f " + number + " -l " + number + " in.pdf -"), "\n", " ");
+        const std::string footer = "Seite " + number + " von " + std::to_string(pageCount);
+        ASSERT_NE(text.find(footer), std::string::npos) << text;
+        EXPECT_TRUE(std::regex_match(text.substr(text.find(footer) + footer.size()), continuation)) << text;
+    }
 }
 
 }  // namespace

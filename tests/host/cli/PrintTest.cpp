@@ -78,6 +78,27 @@ TEST_F(Print, CreatesTheFoldersAheadOfTheTicket) {
     EXPECT_THAT(printed("2024/06/ustva-mandant-1001.pdf"), HasSubstr("83 1.500,00"));
 }
 
+TEST_F(Print, RefusesABackslashInThePatternAndMakesNoFileOrFolder) {
+    for (const char* pattern : {R"(out/a\b.pdf)", R"(out\a.pdf)", R"(out/%t\a.pdf)", R"(out/a.pdf\)"}) {
+        for (const char* envelope : {"voranmeldung", "sammellieferung"}) {
+            const Outcome outcome = print(example(envelope), std::string("--pdf '") + pattern + "'");
+            expectFailure(outcome, "Backslash");
+            EXPECT_THAT(outcome.err, HasSubstr(pattern));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "out"));
+    platform::createDirectories(directory_ / "out");
+    expectFailure(print(example("voranmeldung"), R"(--pdf 'out/a\b.pdf')"), "Backslash");
+    EXPECT_THAT(files(), testing::IsEmpty());
+}
+
+TEST_F(Print, NamesAFileAsTheSystemDoes) {
+    // A folder in place of the PDF cannot be written.
+    platform::createDirectories(directory_ / "out/m/x_mandant-1002.pdf");
+    const Outcome outcome = print(example("sammellieferung"), "--pdf out/m/x.pdf");
+    expectFailure(outcome, "kann nicht beschrieben werden: out/m/x_mandant-1002.pdf\n");
+}
+
 TEST_F(Print, HintsAreReportedAndErrorsPreventThePrint) {
     EXPECT_EQ(print(example("fehler-und-hinweise")).status, 1);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "out"));

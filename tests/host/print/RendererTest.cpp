@@ -202,6 +202,22 @@ TEST_F(RendererTest, ABlockWithoutAFilledFieldIsLeftOutWithItsHeading) {
     EXPECT_THAT(textsOf(document.body), ElementsAre("^outer", "^inner", "two lines", "end outer"));
 }
 
+TEST_F(RendererTest, TheContentOfABlockWithAHeadingIsASectionUnderThatHeading) {
+    daten_.list = {{"/R/A", {1, 1}, "a"}, {"/R/B", {1, 1}, "b"}};
+    const Document document = render({.vorlagen = vorlage("h", "${block.text}") + vorlage("f", "${wert}") +
+                                                  vorlage("e", "end") + "<vorlage name='leer'/>",
+                                      .vordruck = "<block text='outer' ueberschrift='h' abschluss='e' vorlage='f'>"
+                                                  "<block text='inner' ueberschrift='h'><feld id='/R/A'/></block>"
+                                                  "<block ueberschrift='leer'><feld id='/R/B'/></block></block>"});
+    EXPECT_THAT(textsOf(document.body), ElementsAre("^outer", "^inner", "a", "b", "end"));
+    const auto bounds = [](const Section& section) { return std::vector<std::size_t>{section.begin, section.end}; };
+    ASSERT_EQ(document.sections.size(), 2U);
+    EXPECT_THAT(bounds(document.sections[0]), ElementsAre(1, 5));
+    EXPECT_THAT(textsOf(document.sections[0].heading), ElementsAre("^outer"));
+    EXPECT_THAT(bounds(document.sections[1]), ElementsAre(2, 3));
+    EXPECT_THAT(textsOf(document.sections[1].heading), ElementsAre("^inner"));
+}
+
 TEST_F(RendererTest, ABlockOfAContainerIsPrintedPerOccurrence) {
     daten_.list = {{"/R/A", {1, 1}, "a"},
                    {"/R/K/X", {1, 3, 1}, "x3", 5},

@@ -2,11 +2,16 @@
 
 #include "comp/veskqov2/print/fixations/BaseFixation2.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+
 #include "comp/veskqov2/logging/Log.h"
 #include "comp/veskqov2/print/PrintKeys.h"
 #include "comp/veskqov2/print/PrintModes.h"
 #include "host/api/IProcessingParameters.h"
 #include "host/api/print/PrintUtil.h"
+#include "util/date/Units.h"
 #include "util/date/VeskDate.h"
 #include "util/text/Conversions.h"
 #include "util/text/StringUtils.h"
@@ -44,6 +49,24 @@ Druckmodus describe(PrintMode mode) {
         return {.name = "DEBUG", .hinweis = "*** Debugversion ***"};
     }
     return {.name = "UNGUELTIG", .hinweis = "Ungueltiger Druckmodus", .usable = false};
+}
+
+/// "YYYYMMDDhhmmss".
+constexpr std::size_t kTimestampLength = 14;
+
+/// Reads a time stamp "YYYYMMDDhhmmss" into `date`. False unless the text is just that, of a day that the calendar has
+/// and a time that a clock shows.
+bool readTimestamp(const std::string& text, util::VeskDate& date) {
+    if (text.size() != kTimestampLength || !std::ranges::all_of(text, [](char c) { return util::isAsciiDigit(c); })) {
+        return false;
+    }
+    util::parseDateTime(text, date);
+    const std::chrono::year_month_day day{std::chrono::year(date.getYear()),
+                                          std::chrono::month(static_cast<unsigned>(date.getMonth())),
+                                          std::chrono::day(static_cast<unsigned>(date.getDay()))};
+    // The calendar begins with year 1.
+    return date.getYear() >= 1 && day.ok() && date.getHour() < util::kHoursPerDay &&
+           date.getMinute() < util::kMinutesPerHour && date.getSecond() < util::kSecondsPerMinute;
 }
 
 const iface::ITransferDaten& getTransferDaten(const iface::IPrintDaten& daten) {
@@ -202,9 +225,9 @@ void BaseFixation2::exportUebermittlungszeitpunkt(const iface::IPrintDaten* date
         logError("Steuerfall ist nicht gesetzt!");
         return;
     }
-    // A blank text leaves the date at the present moment, which must not pass for the time of transmission.
+    // Anything else would print the present moment or an impossible date as the time of transmission.
     util::VeskDate zeitpunkt;
-    if (!util::parseDateTime(getTransferDaten(*daten).getUebermittlungszeitpunkt(), zeitpunkt)) {
+    if (!readTimestamp(getTransferDaten(*daten).getUebermittlungszeitpunkt(), zeitpunkt)) {
         logDebug("Uebermittlungszeitpunkt nicht gesetzt!");
         return;
     }

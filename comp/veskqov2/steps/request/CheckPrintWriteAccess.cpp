@@ -24,13 +24,13 @@ int checkFile(iface::IFileSystemObject& file, const std::string& name) {
         // The permissions do not show that a viewer still holds the last print open.
         if (!file.access(iface::AccessMode::Writable) ||
             !util::platform::canOpenExclusively(util::platform::toNativePath(name))) {
-            logError("PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", name);
+            logError("PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", util::platform::toNativePath(name));
             return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
         }
         return util::VESK_OK;
     }
     if (!file.create()) {
-        logError("PDF-Datei fuer Ausdruck kann nicht angelegt werden: ", name);
+        logError("PDF-Datei fuer Ausdruck kann nicht angelegt werden: ", util::platform::toNativePath(name));
         return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
     }
     file.remove();
@@ -50,6 +50,9 @@ int checkFiles(iface::IHostContext* hostContext, const iface::IProcessingParamet
         return util::VESK_GLOBAL_INTERNER_FEHLER;
     }
     const std::string pattern = parameters.getOutputFileName();
+    if (!PrintUtils::checkPattern(pattern)) {
+        return util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD;
+    }
     const bool severalBlocks = blocks.size() > 1;
     return runUntilStopped(0, blocks.size(), [&](std::size_t position) -> int {
         const std::string& ticket = blocks.at(position).getNutzdatenTicket();

@@ -218,10 +218,28 @@ TEST_F(CreatePdf, RefusesATicketThatLeadsOutOfTheFolderUnlessNoFileIsWritten) {
     EXPECT_THAT(service.outputNames, ElementsAre("Uebertragungsprotokoll", "B"));
 }
 
+TEST_F(CreatePdf, RefusesAPatternWithABackslashWhichWouldBecomeASeparator) {
+    host.request.parameters.outputFileName = R"(out/a\b.pdf)";
+    addBlocks({"A"});
+    EXPECT_EQ(createPdf(job), util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+    addBlocks({"B"});
+    EXPECT_EQ(createPdf(job), util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+    EXPECT_THAT(service.outputNames, IsEmpty());
+    const std::string refusal =
+        R"(Der PDF-Dateiname "out/a\b.pdf" darf keinen Backslash enthalten, da dieser hier Teil eines Namens ist)";
+    EXPECT_EQ(host.logger.at(4), std::vector(2, refusal));
+
+    host.request.parameters.otherOutput = this;
+    EXPECT_EQ(createPdf(job), util::VESK_OK);
+}
+
 TEST_F(CreatePdf, NeverWritesOverThePdfOfAnEarlierBlock) {
+    host.request.parameters.outputFileName = "out/m/%t.pdf";
     addBlocks({"A", "B", "A"});
     EXPECT_EQ(createPdf(job), util::VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
-    EXPECT_THAT(service.outputNames, ElementsAre(R"(out\A.pdf)", R"(out\B.pdf)"));
+    EXPECT_THAT(service.outputNames, ElementsAre(R"(out\m\A.pdf)", R"(out\m\B.pdf)"));
+    EXPECT_THAT(host.logger.at(4),
+                ElementsAre(R"(Die PDF-Datei "out/m/A.pdf" wurde bereits fuer einen anderen Nutzdatenblock erstellt)"));
 
     host.request.parameters.otherOutput = this;
     EXPECT_EQ(createPdf(job), util::VESK_OK);

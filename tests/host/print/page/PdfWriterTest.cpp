@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +145,70 @@ TEST(PdfWriter, ARowTallerThanAPageRunsOnBetweenHeadersAndFooters) {
         EXPECT_EQ(find(words, std::to_string(page) + "/3").page, page);
     }
     EXPECT_EQ(std::ranges::count(words, "Entwurf", &Word::text), 3);
+}
+
+/// Adds a heading to the body and opens a section behind it, whose index it answers.
+std::size_t openSection(Document& document, const std::string& title) {
+    const auto start = static_cast<std::ptrdiff_t>(document.body.size());
+    document.body.insert(document.body.end(), {Gap{10}, row(title, true)});
+    document.sections.push_back(
+        {.begin = document.body.size(), .heading = Elements(document.body.begin() + start, document.body.end())});
+    return document.sections.size() - 1;
+}
+
+TEST(PdfWriter, APageOnWhichASectionGoesOnBeginsWithItsHeadings) {
+    // The outer section holds rows of one line, the inner section and a row taller than a page; the last row is in
+    // none of them.
+    Document document{.header = [](int, int) { return Elements{row("header")}; }};
+    const std::size_t outer = openSection(document, "outer");
+    for (int number = 1; number <= 80; ++number) {
+        document.body.push_back(row("a" + std::to_string(number)));
+    }
+    const std::size_t inner = openSection(document, "inner");
+    for (int number = 1; number <= 80; ++number) {
+        document.body.push_back(row("b" + std::to_string(number)));
+    }
+    document.sections[inner].end = document.body.size();
+    document.body.push_back(row(numberedLines("c", 100)));
+    document.sections[outer].end = document.body.size();
+    document.body.push_back(row(numberedLines("d", 100)));
+
+    std::vector<Word> words = readWords(writePdf(document));
+    std::ranges::stable_sort(words, {}, [](const Word& word) { return std::pair(word.page, word.top); });
+    // The words of each page up to its first row of content.
+    std::map<int, std::vector<std::string>> beginnings;
+    for (const Word& word : words) {
+        std::vector<std::string>& beginning = beginnings[word.page];
+        if (beginning.empty() || !std::isdigit(static_cast<unsigned char>(beginning.back().back()))) {
+            beginning.push_back(word.text);
+        }
+    }
+    const std::map<char, std::vector<std::string>> headings = {
+        {'a', {"header", "outer"}}, {'b', {"header", "outer", "inner"}}, {'c', {"header", "outer"}}, {'d', {"header"}}};
+    std::set<char> continued;
+    for (const auto& [page, beginning] : beginnings) {
+        const char content = beginning.back().front();
+        EXPECT_EQ(std::vector(beginning.begin(), beginning.end() - 1), headings.at(content)) << page;
+        if (page > 1) {
+            continued.insert(content);
+        }
+    }
+    EXPECT_THAT(continued, testing::ElementsAre('a', 'b', 'c', 'd'));
+}
+
+TEST(PdfWriter, AHeadingIsNotRepeatedWhereItWouldSplitTheRowBelowIt) {
+    Document document{.body = {row(numberedLines("heading", 35), true)}};
+    document.sections.push_back({.begin = 1, .heading = document.body});
+    document.body.insert(document.body.end(),
+                         {row("first"), row(numberedLines("second", 40)), row(numberedLines("third", 40))});
+    document.sections[0].end = document.body.size();
+
+    const auto words = readWords(writePdf(document));
+    EXPECT_EQ(std::ranges::count(words, "heading1", &Word::text), 1);
+    EXPECT_EQ(find(words, "second1").page, 2);
+    EXPECT_EQ(find(words, "second40").page, 2);
+    EXPECT_EQ(find(words, "third1").page, 3);
+    EXPECT_EQ(find(words, "third40").page, 3);
 }
 
 TEST(PdfWriter, ALongWatermarkShrinksToThePage) {

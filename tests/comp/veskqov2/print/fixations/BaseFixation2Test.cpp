@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,31 @@ TEST(BaseFixation2, LeavesOutWhatTheHostDoesNotHave) {
             call.host.logger.at(3),
             ElementsAre("Betriebsmodus per Variable vesk.betriebsmodus NICHT angegeben - Annahme: Client - Betrieb"));
         EXPECT_THAT(call.host.logger.at(4), ElementsAre("Unbekannter Druckmodus"));
+    }
+}
+
+TEST(BaseFixation2, PrintsATransmissionTimeOnlyWhenItIsARealOne) {
+    const std::tuple<const char*, const char*, const char*> real[] = {
+        {"20240229235959", "29.02.2024", "23:59:59"},
+        {"20001231000000", "31.12.2000", "00:00:00"},
+    };
+    for (const auto& [zeitpunkt, datum, zeit] : real) {
+        FixationCall call;
+        call.transfer.uebermittlungszeitpunkt = zeitpunkt;
+        BaseFixation2().exportVariables(call.state, nullptr, call.parameters, call.exports);
+        EXPECT_EQ(call.exportsBelow("export.meta.datenuebermittlung."), (EntryMap{{"datum", datum}, {"zeit", zeit}}))
+            << zeitpunkt;
+    }
+
+    for (const char* zeitpunkt :
+         {"2024-03-15T14:25:30", "abc", "99999999999999", "2024031514253", "202403151425300", " 20240315142530",
+          "2024031514253 ", "+2024031514253", "20240015142530", "20241315142530", "20240230142530", "20230229142530",
+          "20240431142530", "20240300142530", "20240315242530", "20240315146030", "20240315142560", "00000101000000"}) {
+        FixationCall call;
+        call.transfer.uebermittlungszeitpunkt = zeitpunkt;
+        BaseFixation2().exportVariables(call.state, nullptr, call.parameters, call.exports);
+        EXPECT_THAT(call.exportsBelow("export.meta.datenuebermittlung."), IsEmpty()) << zeitpunkt;
+        EXPECT_THAT(call.host.logger.at(1), Contains("Uebermittlungszeitpunkt nicht gesetzt!")) << zeitpunkt;
     }
 }
 

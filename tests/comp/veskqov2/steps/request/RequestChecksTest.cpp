@@ -21,6 +21,7 @@ namespace {
 using namespace test_support;
 using namespace util;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 CheckMaxNumSammeldaten allowBlocks(const char* count) {
@@ -115,8 +116,15 @@ TEST_F(CheckPrintWriteAccessTest, ProbesEachMissingFileAndLeavesNoneBehind) {
 
     host.fileSystem.canCreate = false;
     EXPECT_EQ(host.run(step), VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
-    EXPECT_THAT(host.logger.at(4),
-                ElementsAre(R"(PDF-Datei fuer Ausdruck kann nicht angelegt werden: out\ustva_A.pdf)"));
+    EXPECT_THAT(host.logger.at(4), ElementsAre("PDF-Datei fuer Ausdruck kann nicht angelegt werden: out/ustva_A.pdf"));
+}
+
+TEST_F(CheckPrintWriteAccessTest, RefusesAPatternWithABackslashWhichWouldBecomeASeparator) {
+    parameters.outputFileName = R"(out/a\b.pdf)";
+    host.request.addBlock("A");
+    EXPECT_EQ(host.run(step), VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
+    EXPECT_THAT(host.fileSystem.created, IsEmpty());
+    EXPECT_THAT(host.logger.at(4), ElementsAre(HasSubstr(R"("out/a\b.pdf" darf keinen Backslash enthalten)")));
 }
 
 TEST_F(CheckPrintWriteAccessTest, ProbesNoFileThatAnEmptyTicketMovesOutOfItsFolder) {
@@ -146,7 +154,7 @@ TEST_F(CheckPrintWriteAccessTest, AnExistingFileMustBeWritableAndNotInUse) {
 
     host.fileSystem.files[name].writable = false;
     EXPECT_EQ(host.run(step), VESK_PRINT_UNGUELTIGER_DATEI_PFAD);
-    EXPECT_EQ(host.logger.at(4), std::vector(2, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name));
+    EXPECT_EQ(host.logger.at(4), std::vector(2, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + path));
     std::filesystem::remove(path);
 }
 
