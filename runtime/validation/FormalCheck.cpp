@@ -1,6 +1,7 @@
 #include "runtime/validation/FormalCheck.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "runtime/format/definitions/FormatDefinitionString.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// In code points.
 constexpr std::size_t kMaxValueLength = 99999;
+
+/// Space, tab, carriage return and line feed; nothing else is white space to XML.
+constexpr std::string_view kXmlWhiteSpace = " \t\r\n";
 
 /// The value of an occurrence of which only the presence counts.
 RtValueStore::Wert presenceMark() {
@@ -87,7 +91,8 @@ void FormalCheck::checkContainer(const IIdentifier& occurrence) {
     if (reported(occurrence, findIndexFault(occurrence, meta_.getContainerMaxIndices(occurrence.getName())))) {
         return;
     }
-    if (const std::string text = daten_.getWert(&occurrence); !text.empty()) {
+    // A pretty-printer writes a group without children on two lines, and its line break is no text of the group.
+    if (const std::string text = daten_.getWert(&occurrence); text.find_first_not_of(kXmlWhiteSpace) != text.npos) {
         accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), RtValueStore::Wert{text, text});
     }
 }

@@ -59,6 +59,23 @@ TEST_F(Check, ComparesKennzahl09WithTheProducerOfTheTransferHeader) {
     }
 }
 
+TEST_F(Check, AGroupHoldingOnlyWhiteSpaceIsAsEmptyAsOneWrittenShut) {
+    const std::string clean = example("voranmeldung");
+    const std::size_t begin = clean.find("<Unternehmer>");
+    const std::size_t end = clean.find("</Unternehmer>") + std::string_view("</Unternehmer>").size();
+    const auto withUnternehmer = [&](const std::string& group) {
+        return std::string(clean).replace(begin, end - begin, group);
+    };
+
+    const Outcome shut = check(withUnternehmer("<Unternehmer/>"));
+    EXPECT_THAT(shut.rows(), ElementsAre(finding("error", "kontextLeer"), errorsFound()));
+    for (const char* group : {"<Unternehmer></Unternehmer>", "<Unternehmer>\n            </Unternehmer>",
+                              "<Unternehmer> \t&#13;\n</Unternehmer>"}) {
+        SCOPED_TRACE(group);
+        EXPECT_EQ(check(withUnternehmer(group)).out, shut.out);
+    }
+}
+
 TEST_F(Check, NamesTheBlockOfEachFinding) {
     const Outcome outcome = check(edited(example("sammellieferung"), ">9241<", ">9242<"));
     EXPECT_THAT(outcome.rows(), ElementsAre(ElementsAre("error", "mandant-1002", "80", _, "", "", ""), errorsFound()));

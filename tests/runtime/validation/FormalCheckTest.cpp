@@ -179,7 +179,12 @@ TEST(FormalCheckTest, UnknownNamesAreReportedLastAndOncePerName) {
 }
 
 TEST(FormalCheckTest, ContainersArePresentThroughAnAcceptedValueOrTheirOwnText) {
-    CheckedBlock block({{"Menge", "1", {1, 2, 2, 1}}, {"/Akte/Kind", "da", {1, 1}}, {"/Akte/Kind", "", {1, 2}}});
+    // A pretty-printer writes a group without children on two lines: its line break and indent are no text.
+    CheckedBlock block({{"Menge", "1", {1, 2, 2, 1}},
+                        {"/Akte/Kind", "da", {1, 1}},
+                        {"/Akte/Kind", "", {1, 2}},
+                        {"/Akte/Kind", "\n  \t\r\n", {1, 3}},
+                        {"/Akte/Kind", "\xC2\xA0", {1, 4}}});
     const RtValueStore& store = block.store();
 
     EXPECT_THAT(block.findings(), IsEmpty());
@@ -189,6 +194,8 @@ TEST(FormalCheckTest, ContainersArePresentThroughAnAcceptedValueOrTheirOwnText) 
     EXPECT_FALSE(store.hasWert(at("/Akte/Posten", {1, 1})));
     EXPECT_EQ(store.getWert(at("/Akte/Kind", {1, 1})), "da");
     EXPECT_FALSE(store.hasWert(at("/Akte/Kind", {1, 2})));
+    EXPECT_FALSE(store.hasWert(at("/Akte/Kind", {1, 3})));
+    EXPECT_EQ(store.getWert(at("/Akte/Kind", {1, 4})), "\xC2\xA0") << "a no-break space is text to XML";
     EXPECT_EQ(store.getWert(at("Art", {1, 2, 1})), "A") << "the preset key of a group that occurs once";
 }
 

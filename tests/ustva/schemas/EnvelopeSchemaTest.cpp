@@ -42,6 +42,7 @@ TEST(EnvelopeSchema, RejectsAFaultInAnyLayerOfTheEnvelope) {
         {"<Kz81>", "<Kz99>1</Kz99><Kz81>"},
         {"<Kz81>", "<Kz41>1</Kz41><Kz81>"},
         {"4312.77", "4312,77"},
+        {"Muster GmbH</Name>", "Muster GmbH </Name>"},
         {R"(version="2024")", R"(version="2023")"},
         {"urn:vesk:ustva:2024", "urn:vesk:ustva:2023"},
         {"</Nutzdaten>", "</Nutzdaten><Nutzdaten/>"},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,7 +19,12 @@
 
 #include "rules/ustva2024/model/Datenart.h"
 #include "rules/ustva2024/model/Felder.h"
-#include "tests/support/FormalError2024.h"
+#include "rules/ustva2024/model/Meta_vesk_ustva_2024.h"
+#include "runtime/interfaces/data/DatenImpl.h"
+#include "runtime/interfaces/data/ErgebnisFacade.h"
+#include "runtime/interfaces/data/LoggerImpl.h"
+#include "runtime/validation/CheckCommand.h"
+#include "tests/support/FakeDefdaten.h"
 #include "util/xml/Transcoding.h"
 
 namespace vesk_ustva_2024 {
@@ -41,8 +47,31 @@ const char* const kSamples[] = {
     "12", "13", "40", "44",
     // texts
     "01067", "123456", "12a", "Müller & Söhne", "a\nb", "12345*a*b**d*e", "12345*a*b*c*d", "9181081508155",
+    "Muster GmbH ", " Muster GmbH", " ",
 };
 // clang-format on
+
+/// The paths of the fields whose value the formal check of a block refuses when every field holds `wert`.
+std::set<std::string> refusedByTheFormalCheck(const std::string& wert) {
+    DatenImpl daten;
+    for (const FeldDeskriptor& feld : getFeldTabelle()) {
+        const std::string path(feld.pfad);
+        daten.addWert(RtExternalIdentifier(path, Indices(std::ranges::count(path, '/'), 1), kNoUsb), wert);
+    }
+    const test_support::FakeDefdaten defdaten;
+    LoggerImpl logger;
+    CheckCommand command({.steuernummerDefinition = &defdaten},
+                         Meta_vesk_ustva_2024::getInstance().getMetaDataValidierung(), logger);
+    command.getWerteSpeicher().setDaten(daten);
+    ErgebnisFacade ergebnis;
+    command.checkFormal(ergebnis);
+
+    std::set<std::string> refused;
+    for (const Ergebnis& finding : ergebnis.getErgebnisse()) {
+        refused.insert(finding.feld.getName());
+    }
+    return refused;
+}
 
 /// The payload schema as Xerces compiles it.
 class PayloadSchema : public testing::Test {
@@ -148,15 +177,16 @@ TEST_F(PayloadSchema, HasTheLengthsPatternsAndEnumerationsOfTheModel) {
     }
 }
 
-TEST_F(PayloadSchema, JudgesValuesAsTheFormatsOfTheModelDo) {
-    for (const FeldDeskriptor& feld : getFeldTabelle()) {
-        const bool hasCheckDigit = std::holds_alternative<const FormatDeskriptorVordefiniert*>(feld.format);
-        for (const std::string sample : kSamples) {
+TEST_F(PayloadSchema, JudgesValuesAsTheFormalCheckDoes) {
+    for (const std::string sample : kSamples) {
+        const std::set<std::string> refused = refusedByTheFormalCheck(sample);
+        for (const FeldDeskriptor& feld : getFeldTabelle()) {
+            const bool hasCheckDigit = std::holds_alternative<const FormatDeskriptorVordefiniert*>(feld.format);
             if (hasCheckDigit && sample == "9999999999999") {
                 continue;
             }
-            const bool valid = test_support::findFormalError(std::string(feld.uniqueName), sample).first.empty();
-            EXPECT_EQ(accepts(feld, toXml(sample).get()), valid) << feld.pfad << " = '" << sample << "'";
+            EXPECT_EQ(accepts(feld, toXml(sample).get()), !refused.contains(std::string(feld.pfad)))
+                << feld.pfad << " = '" << sample << "'";
         }
     }
 }
@@ -166,7 +196,8 @@ TEST_F(PayloadSchema, AllowsTheLegalCharactersOfTheModelButNoLineBreak) {
     for (XMLCh character = 1; character <= std::rbegin(kLegalChars)->last + 1; ++character) {
         const bool legal = std::ranges::any_of(
             kLegalChars, [&](LegalCharRange range) { return range.first <= character && character <= range.last; });
-        const XMLCh value[] = {character, 0};
+        // Inside a text, where a blank is allowed too.
+        const XMLCh value[] = {u'a', character, u'a', 0};
         EXPECT_EQ(accepts(name, value), legal && character != u'\n' && character != u'\r') << +character;
     }
 }
