@@ -40,11 +40,14 @@ bool ContentTransformer::wantsChildren() const {
            });
 }
 
-void ContentTransformer::transform(const XmlMatch& element, std::string_view qualifiedName) {
+void ContentTransformer::transform(const XmlMatch& element, std::string_view qualifiedName,
+                                   const WideEncoding* encoding) {
     copyUpTo(element.content.data());
     remaining_.remove_prefix(element.content.size());
 
-    constexpr std::string_view kEmptyTagEnd = "/>";
+    const auto markup = [encoding](std::string_view text) {
+        return encoding != nullptr ? encoding->fromUtf8(text) : std::string(text);
+    };
     bool emptyTagOpened = false;
     std::string content(element.content);
     for (std::size_t index = 0; index < matchers_.size(); ++index) {
@@ -52,16 +55,19 @@ void ContentTransformer::transform(const XmlMatch& element, std::string_view qua
             continue;
         }
         const std::string result = transformations_.getFunction(index).transform(std::exchange(content, {}));
-        if (!result.empty() && !emptyTagOpened && element.outer.ends_with(kEmptyTagEnd)) {
-            output_.resize(output_.size() - kEmptyTagEnd.size());
-            output_ += '>';
-            emptyTagOpened = true;
+        if (!result.empty() && !emptyTagOpened) {
+            const std::string emptyTagEnd = markup("/>");
+            if (element.outer.ends_with(emptyTagEnd)) {
+                output_.resize(output_.size() - emptyTagEnd.size());
+                output_ += markup(">");
+                emptyTagOpened = true;
+            }
         }
         transformations_.recordPosition(index, {.offset = output_.size(), .length = result.size()});
         output_ += result;
     }
     if (emptyTagOpened) {
-        output_.append("</").append(qualifiedName).append(">");
+        output_ += markup("</" + std::string(qualifiedName) + ">");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/xml/QueryPath.h"
+#include "util/xml/Transcoding.h"
 #include "util/xml/TransformationSet.h"
 #include "util/xml/XmlResultSet.h"
 
@@ -28,8 +29,9 @@ public:
     bool isSelected() const { return selectedDepth_ != 0 && selectedDepth_ == depth_; }
 
     /// Replaces the content of the current element, which is selected and has ended. An empty-element tag that gets
-    /// content is closed with `qualifiedName`.
-    void transform(const XmlMatch& element, std::string_view qualifiedName);
+    /// content is closed with `qualifiedName`, which is UTF-8. `encoding` is that of a document in UTF-16 or UTF-32,
+    /// or null.
+    void transform(const XmlMatch& element, std::string_view qualifiedName, const WideEncoding* encoding);
 
     /// Copies the rest of the document.
     void finish();

@@ -22,7 +22,8 @@ struct LiteralSection {
 };
 
 constexpr LiteralSection kComment = {"<!--", "-->"};
-constexpr LiteralSection kLiteralSections[] = {kComment, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+constexpr LiteralSection kCdata = {"<![CDATA[", "]]>"};
+constexpr LiteralSection kLiteralSections[] = {kComment, kCdata, {"<?", "?>"}};
 
 constexpr std::pair<std::string_view, char32_t> kPredefinedEntities[] = {
     {"amp", '&'}, {"apos", '\''}, {"gt", '>'}, {"lt", '<'}, {"quot", '"'},
@@ -45,6 +46,15 @@ std::size_t pieceLength(std::string_view text) {
         }
     }
     return std::min(text.find_first_of("&<", 1), text.size());
+}
+
+/// What a piece of raw content contributes to the text: a CDATA section its content, anything else itself.
+std::string_view pieceText(std::string_view piece) {
+    if (!piece.starts_with(kCdata.open)) {
+        return piece;
+    }
+    piece.remove_prefix(kCdata.open.size());
+    return piece.ends_with(kCdata.close) ? piece.substr(0, piece.size() - kCdata.close.size()) : piece;
 }
 
 /// `number` is what stands between "&#" and ";".
@@ -85,7 +95,7 @@ std::string decodeReferences(std::string_view rawText) {
     while (!rawText.empty()) {
         if (!rawText.starts_with('&')) {
             const std::size_t length = pieceLength(rawText);
-            text += rawText.substr(0, length);
+            text += pieceText(rawText.substr(0, length));
             rawText.remove_prefix(length);
             continue;
         }

@@ -5,8 +5,9 @@
 
 namespace vesk::util::xml {
 
-/// Resolves the five predefined entities, in any letter case, and character references, which become UTF-8. Comments,
-/// CDATA sections and processing instructions are copied as they stand, with their markers.
+/// Resolves the five predefined entities, in any letter case, and character references, which become UTF-8. A CDATA
+/// section gives its content without its markers; comments and processing instructions are copied as they stand. No
+/// reference is resolved inside any of them.
 ///
 /// Any other "&" makes the whole result empty. A character reference without digits throws
 /// `XmlResultSet::ParseException`.

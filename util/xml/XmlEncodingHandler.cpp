@@ -31,13 +31,4 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding
     }
 }
 
-std::string XmlEncodingHandler::getDetectedEncoding() const {
-    return declaredEncoding_.empty() || expectedEncoding_.empty() ? "UTF-8" : declaredEncoding_;
-}
-
-bool XmlEncodingHandler::isUtf8() const {
-    const std::string name = normalizeEncodingName(expectedEncoding_.empty() ? declaredEncoding_ : expectedEncoding_);
-    return name.empty() || name == "utf-8" || name == "utf8";
-}
-
 }  // namespace vesk::util::xml

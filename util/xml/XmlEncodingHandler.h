@@ -43,12 +43,7 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
                  const XMLCh* autoEncoding) override;
 
-    /// The declared encoding once it was compared with an expected one, "UTF-8" otherwise.
-    std::string getDetectedEncoding() const;
     bool hasDeclaredEncoding() const { return !declaredEncoding_.empty(); }
-
-    /// Whether the expected encoding, or else the declared one, is UTF-8, which is also the default.
-    bool isUtf8() const;
 
 private:
     std::shared_ptr<xercesc::XMLTranscoder> utf8Transcoder_;

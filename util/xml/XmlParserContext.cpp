@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -28,6 +29,12 @@ RestrictedSaxReader::RestrictedSaxReader() {
 
 void RestrictedSaxReader::refuse(const XMLCh* reason) const {
     throw xercesc::SAXParseException(reason, *locator_);
+}
+
+const XMLCh* RestrictedSaxReader::getEncodingInUse() const {
+    // The parser's locator is the manager of its readers, which knows their encodings.
+    const auto* readers = dynamic_cast<const xercesc::ReaderMgr*>(locator_);
+    return readers != nullptr ? readers->getCurrentEncodingStr() : nullptr;
 }
 
 void RestrictedSaxReader::startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,

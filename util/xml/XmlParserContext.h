@@ -34,6 +34,9 @@ public:
     /// Of the element whose start is being reported; the different names are numbered as they first occur.
     std::size_t getElementNameId() const { return elementNameId_; }
 
+    /// The encoding in which the scan decodes the document at this point, or null before it starts.
+    const XMLCh* getEncodingInUse() const;
+
 private:
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
@@ -69,8 +72,13 @@ struct XmlParserContext {
     ScanLimits limits;
     /// From the root element down.
     std::vector<OpenElement> openElements;
+    /// The one in which the scan decodes the document, once its declaration has been read.
     std::string encoding = "UTF-8";
     bool decodesUtf8 = false;
+    /// Null unless the document is in UTF-16 or UTF-32.
+    std::shared_ptr<const WideEncoding> wideEncoding;
+    /// What Xerces skipped at the start of the document and leaves out of its offsets.
+    std::size_t byteOrderMarkSize = 0;
     bool moreToParse = true;
 };
 

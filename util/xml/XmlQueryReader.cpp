@@ -4,9 +4,11 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLRecognizer.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -19,7 +21,7 @@
 namespace vesk::util::xml {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using xercesc::XMLRecognizer;
 
 /// What the parser reports does not fit the bytes of the document.
 class XmlReaderHandlerException : public std::runtime_error {
@@ -34,17 +36,67 @@ std::size_t findSequenceBeyondUnicode(std::string_view document) {
     return std::min({document.find('\xF5'), document.find('\xF6'), document.find('\xF7')});
 }
 
-/// Cuts the first attribute value off the rest of a start tag. Names hold no quotes, so the next quote opens it.
-RawTextRange cutAttributeValue(std::string_view& tag) {
-    const std::size_t open = tag.find_first_of("\"'");
-    const std::size_t close = open == std::string_view::npos ? open : tag.find(tag[open], open + 1);
-    if (close == std::string_view::npos) {
-        throw XmlReaderHandlerException();
+/// The byte-order mark that Xerces skips at the start of a document if it begins to read it in `encoding`.
+std::string_view byteOrderMarkOf(const XMLCh* encoding) {
+    using namespace std::string_view_literals;
+    switch (encoding != nullptr ? XMLRecognizer::encodingForName(encoding) : XMLRecognizer::OtherEncoding) {
+    case XMLRecognizer::UTF_8:
+        return "\xEF\xBB\xBF"sv;
+    case XMLRecognizer::UTF_16L:
+        return "\xFF\xFE"sv;
+    case XMLRecognizer::UTF_16B:
+        return "\xFE\xFF"sv;
+    case XMLRecognizer::UCS_4L:
+        return "\xFF\xFE\0\0"sv;
+    case XMLRecognizer::UCS_4B:
+        return "\0\0\xFE\xFF"sv;
+    default:
+        return {};
     }
-    const RawTextRange value = tag.substr(open + 1, close - open - 1);
-    tag.remove_prefix(close + 1);
-    return value;
 }
+
+/// Finds the attribute values of a start tag one after the other. Names hold no quotes, so the next quote opens a
+/// value.
+class AttributeValueScanner {
+public:
+    /// `encoding` is that of a document in UTF-16 or UTF-32, or null.
+    AttributeValueScanner(std::string_view tag, const WideEncoding* encoding) : tag_(tag) {
+        if (encoding != nullptr) {
+            decoded_ = encoding->decode(tag);
+        }
+    }
+
+    RawTextRange next() { return decoded_ ? nextDecoded() : nextInBytes(); }
+
+private:
+    RawTextRange nextInBytes() {
+        const std::size_t open = tag_.find_first_of("\"'");
+        const std::size_t close = open == std::string_view::npos ? open : tag_.find(tag_[open], open + 1);
+        if (close == std::string_view::npos) {
+            throw XmlReaderHandlerException();
+        }
+        const RawTextRange value = tag_.substr(open + 1, close - open - 1);
+        tag_.remove_prefix(close + 1);
+        return value;
+    }
+
+    RawTextRange nextDecoded() {
+        const std::u16string_view units = decoded_->units;
+        const std::size_t open = units.find_first_of(u"\"'", nextUnit_);
+        const std::size_t close = open == std::u16string_view::npos ? open : units.find(units[open], open + 1);
+        if (close == std::u16string_view::npos) {
+            throw XmlReaderHandlerException();
+        }
+        nextUnit_ = close + 1;
+        const std::size_t begin = decoded_->offsets[open + 1];
+        return tag_.substr(begin, decoded_->offsets[close] - begin);
+    }
+
+    /// Without the values found so far, unless it is decoded.
+    std::string_view tag_;
+    std::optional<WideEncoding::DecodedText> decoded_;
+    std::size_t nextUnit_ = 0;
+};
 
 /// Follows the parser through the document and turns its events into ranges of the document's bytes. Subtrees in which
 /// nothing can match are only counted.
@@ -53,8 +105,6 @@ public:
     XmlReaderHandler(std::string_view document, const XPathQuery& root, std::string_view stopPath,
                      XmlParserContext& context, ContentTransformer* transformer)
         : document_(document),
-          // Xerces counts offsets from behind a byte-order mark.
-          offsetBase_(document.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
           beyondUnicodeOffset_(findSequenceBeyondUnicode(document)),
           context_(context),
           recorder_(root),
@@ -80,6 +130,13 @@ public:
     XmlResultSet::Entries takeEntries() { return recorder_.takeEntries(); }
 
     void setDocumentLocator(const xercesc::Locator* locator) override { context_.reader->setLocator(locator); }
+
+    void startDocument() override {
+        // Xerces counts offsets from behind a byte-order mark. It skips one if it fits the encoding in which it starts
+        // to read, even if the declaration then names another.
+        const std::string_view mark = byteOrderMarkOf(context_.reader->getEncodingInUse());
+        context_.byteOrderMarkSize = !mark.empty() && document_.starts_with(mark) ? mark.size() : 0;
+    }
 
     void startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) override {
         refuseFor(ScanLimits::admitDocumentType(document_));
@@ -127,7 +184,7 @@ public:
                              .declarations = element.declarations};
         record(match);
         if (transformer_ != nullptr && transformer_->isSelected()) {
-            transformer_->transform(match, toUtf8(qualifiedName));
+            transformer_->transform(match, toUtf8(qualifiedName), context_.wideEncoding.get());
         }
         closeElement();
     }
@@ -186,10 +243,10 @@ private:
     }
 
     void recordAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
-        std::string_view tag = range(element.elementStart, element.contentStart);
+        AttributeValueScanner values(range(element.elementStart, element.contentStart), context_.wideEncoding.get());
         for (XMLSize_t index = 0; index < attributes.getLength() && !done_; ++index) {
             recorder_.push({.name = toUtf8(attributes.getLocalName(index)), .kind = StepKind::Attribute});
-            record({.content = cutAttributeValue(tag), .outer = range(0, 0), .declarations = element.declarations});
+            record({.content = values.next(), .outer = range(0, 0), .declarations = element.declarations});
             recorder_.pop();
         }
     }
@@ -208,7 +265,7 @@ private:
     }
 
     std::size_t sourceOffset() const {
-        const std::size_t offset = offsetBase_ + context_.reader->getSrcOffset();
+        const std::size_t offset = context_.byteOrderMarkSize + context_.reader->getSrcOffset();
         if (context_.decodesUtf8 && offset > beyondUnicodeOffset_) {
             context_.reader->refuse(u"Ungueltige UTF-8-Bytefolge");
         }
@@ -218,7 +275,6 @@ private:
     std::string toUtf8(const XMLCh* text) const { return transcodeToUtf8(text, *context_.utf8Transcoder); }
 
     std::string_view document_;
-    std::size_t offsetBase_;
     std::size_t beyondUnicodeOffset_;
     XmlParserContext& context_;
     MatchRecorder recorder_;
@@ -301,6 +357,14 @@ bool parseProlog(std::string_view document, const std::string& expectedEncoding,
     }
 }
 
+/// Takes over the encoding in which the scan decodes the document, which its declaration may have changed.
+void takeEncodingInUse(XmlParserContext& context) {
+    const XMLCh* encoding = context.reader->getEncodingInUse();
+    context.encoding = encoding != nullptr ? transcodeToUtf8(encoding, *context.utf8Transcoder) : "UTF-8";
+    context.decodesUtf8 = encoding == nullptr || XMLRecognizer::encodingForName(encoding) == XMLRecognizer::UTF_8;
+    context.wideEncoding = WideEncoding::find(context.encoding);
+}
+
 std::string describe(const xercesc::XMLException& error, xercesc::XMLTranscoder& utf8Transcoder) {
     return "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(error.getCode()) + " Nachricht: \"" +
            transcodeToUtf8(error.getMessage(), utf8Transcoder) + "\"";
@@ -329,8 +393,7 @@ XmlResultSet runPass(std::string_view document, const XPathQuery& root, const Xm
         bool more = std::exchange(context.moreToParse, false);
         if (freshReader) {
             more = parseProlog(document, options.expectedEncoding, context);
-            context.encoding = encodingHandler.getDetectedEncoding();
-            context.decodesUtf8 = encodingHandler.isUtf8();
+            takeEncodingInUse(context);
         }
         context.moreToParse = more && handler.parseContent();
         if (transformer != nullptr) {
@@ -344,7 +407,7 @@ XmlResultSet runPass(std::string_view document, const XPathQuery& root, const Xm
                 encodingHandler.hasDeclaredEncoding()};
     } catch (const xercesc::SAXParseException& error) {
         return {XmlErrorCode::NotWellFormed, describe(error, *context.utf8Transcoder),
-                encodingHandler.hasDeclaredEncoding(), handler.takeEntries()};
+                encodingHandler.hasDeclaredEncoding(), handler.takeEntries(), context.wideEncoding};
     } catch (const WrongEncodingException& error) {
         return {XmlErrorCode::Encoding, error.what(), encodingHandler.hasDeclaredEncoding()};
     } catch (const XmlReaderHandlerException& error) {

@@ -41,8 +41,8 @@ std::string getXmlValue(std::string_view document, const std::string& path);
 /// `getXmlValue` without any decoding.
 std::string getXmlRawText(std::string_view document, const std::string& path);
 
-/// The document with `replacement`, not escaped, as the content of every element at `path`. Throws
-/// `std::runtime_error` if the document cannot be read.
+/// The document with `replacement`, not escaped and in the document's encoding, as the content of every element at
+/// `path`. Throws `std::runtime_error` if the document cannot be read.
 std::string transformXml(std::string_view document, const std::string& path, const std::string& replacement);
 
 }  // namespace vesk::util::xml

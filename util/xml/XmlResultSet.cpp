@@ -26,10 +26,13 @@ XmlResultSet::XmlResultSet(Entries entries, const std::string& encoding, bool de
         errorCode_ = XmlErrorCode::Encoding;
         errorText_ = "Konnte Transcoder fuer \"" + encoding + "\" nicht initialisieren";
     }
+    wideEncoding_ = WideEncoding::find(encoding);
 }
 
-XmlResultSet::XmlResultSet(XmlErrorCode errorCode, std::string errorText, bool declaredEncoding, Entries partialEntries)
+XmlResultSet::XmlResultSet(XmlErrorCode errorCode, std::string errorText, bool declaredEncoding, Entries partialEntries,
+                           std::shared_ptr<const WideEncoding> wideEncoding)
     : entries_(std::make_shared<const Entries>(std::move(partialEntries))),
+      wideEncoding_(std::move(wideEncoding)),
       errorText_(std::move(errorText)),
       errorCode_(errorCode),
       declaredEncoding_(declaredEncoding) {}
@@ -71,10 +74,10 @@ std::optional<RawTextRange> XmlResultSet::getOuterRawText(std::size_t index, std
 
 std::string XmlResultSet::getString(std::size_t index) const {
     // Comments go first: once references are resolved, an escaped "<!--" looks like the start of one.
-    std::string text(getRawText(index).value_or(""));
+    std::string text = inUtf8(getRawText(index).value_or(""));
     removeComments(text);
     try {
-        return decodeReferences(text);
+        return inDocumentEncoding(decodeReferences(text));
     } catch (ParseException& error) {
         error.xpath = getPath(index);
         throw;
@@ -82,7 +85,10 @@ std::string XmlResultSet::getString(std::size_t index) const {
 }
 
 std::vector<std::string> XmlResultSet::getStrings(std::size_t index) const {
-    return convertAll(matchesAt(index), [](const XmlMatch& match) { return decodeReferences(match.content); });
+    return convertAll(matchesAt(index), [this](const XmlMatch& match) {
+        return wideEncoding_ ? inDocumentEncoding(decodeReferences(inUtf8(match.content)))
+                             : decodeReferences(match.content);
+    });
 }
 
 std::vector<NamespaceDeclarations> XmlResultSet::getNamespaceDeclarations(std::size_t index) const {
@@ -126,8 +132,20 @@ std::span<const XmlResultSet::Entries> XmlResultSet::occurrencesAt(std::size_t i
 XmlResultSet XmlResultSet::nestedSet(const Entries& occurrence) const {
     XmlResultSet set;
     set.entries_ = std::shared_ptr<const Entries>(entries_, &occurrence);
+    set.wideEncoding_ = wideEncoding_;
     set.declaredEncoding_ = declaredEncoding_;
     return set;
+}
+
+std::string XmlResultSet::inUtf8(RawTextRange text) const {
+    return wideEncoding_ ? wideEncoding_->toUtf8(text) : std::string(text);
+}
+
+std::string XmlResultSet::inDocumentEncoding(std::string text) const {
+    if (wideEncoding_) {
+        return wideEncoding_->fromUtf8(text);
+    }
+    return text;
 }
 
 }  // namespace vesk::util::xml

@@ -13,6 +13,8 @@
 
 namespace vesk::util::xml {
 
+class WideEncoding;
+
 /// A part of the caller's document, byte for byte.
 using RawTextRange = std::string_view;
 
@@ -77,7 +79,9 @@ public:
     /// The result of a pass without error. It gets `XmlErrorCode::Encoding` if Xerces does not know `encoding`.
     XmlResultSet(Entries entries, const std::string& encoding, bool declaredEncoding);
 
-    XmlResultSet(XmlErrorCode errorCode, std::string errorText, bool declaredEncoding, Entries partialEntries = {});
+    /// `wideEncoding` is that of the document if the partial entries are texts in it.
+    XmlResultSet(XmlErrorCode errorCode, std::string errorText, bool declaredEncoding, Entries partialEntries = {},
+                 std::shared_ptr<const WideEncoding> wideEncoding = nullptr);
 
     /// The index of the first query with this path that matched, or `kNotFound`.
     std::size_t indexOf(std::string_view path) const;
@@ -137,7 +141,13 @@ private:
     std::span<const Entries> occurrencesAt(std::size_t index) const;
     XmlResultSet nestedSet(const Entries& occurrence) const;
 
+    /// In UTF-16 or UTF-32, a text is decoded in UTF-8 and then written back.
+    std::string inUtf8(RawTextRange text) const;
+    std::string inDocumentEncoding(std::string text) const;
+
     std::shared_ptr<const Entries> entries_;
+    /// Null unless the document is in UTF-16 or UTF-32.
+    std::shared_ptr<const WideEncoding> wideEncoding_;
     std::string errorText_;
     XmlErrorCode errorCode_ = XmlErrorCode::None;
     bool declaredEncoding_ = false;

@@ -109,12 +109,25 @@ TEST_F(Check, TheTestDateIsTheRulesToday) {
 }
 
 TEST_F(Check, TheTestDateIsRefusedForARealReturn) {
-    for (const char* marker :
-         {"", "<Testmerker/>", "<Testmerker> 0 </Testmerker>", "<Testmerker>000000000</Testmerker>"}) {
+    for (const char* marker : {"", "<Testmerker/>", "<Testmerker> 0 </Testmerker>",
+                               "<Testmerker>000000000</Testmerker>", "<Testmerker><![CDATA[0]]></Testmerker>"}) {
         SCOPED_TRACE(marker);
         const std::string envelope = edited(example("voranmeldung"), "<Testmerker>1</Testmerker>", marker);
         expectClean(check(envelope));
         expectFailure(check(envelope, "--set test.datum=20240705120000"), "kein Echtfall");
+    }
+}
+
+TEST_F(Check, ReadsAHeaderTextWrittenAsCdataLikeAPlainOne) {
+    const std::string clean = example("voranmeldung");
+    expectClean(check(edited(clean, ">9181<", "><![CDATA[9181]]><")));
+    expectClean(check(edited(clean, "<HerstellerID>12345<", "<HerstellerID><![CDATA[12345]]><")));
+    for (const std::string info : {"#!x", "<![CDATA[#!x]]>"}) {
+        SCOPED_TRACE(info);
+        const Outcome outcome =
+            check(edited(clean, "</Hersteller>", "</Hersteller><Zusatz><Info>" + info + "</Info></Zusatz>"));
+        expectFailure(outcome, "mit der Zeichenfolge \"#!\"");
+        EXPECT_THAT(outcome.rows(), ElementsAre(ElementsAre("result", "610301006", "VESK_IO_PARSE_FEHLER")));
     }
 }
 

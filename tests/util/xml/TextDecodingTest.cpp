@@ -14,11 +14,25 @@ TEST(TextDecodingTest, ResolvesReferencesOutsideLiteralSections) {
         {"&#xE4;&#x20aC;", "ä€"},
         {"&#65601;", "\xF0\x90\x81\x81"},
         {"<!-- & &lt; -->&lt;", "<!-- & &lt; --><"},
-        {"<![CDATA[ & &lt;]]>&lt;", "<![CDATA[ & &lt;]]><"},
         {"<?pi & ?><b>&lt;</b>", "<?pi & ?><b><</b>"},
     };
     for (const auto& [raw, expected] : cases) {
         EXPECT_EQ(decodeReferences(raw), expected);
+    }
+}
+
+TEST(TextDecodingTest, ACdataSectionGivesItsContentAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<![CDATA[9181]]>", "9181"},
+        {"<![CDATA[ & &lt;&#;]]>&lt;", " & &lt;&#;<"},
+        {"a<![CDATA[]]>b", "ab"},
+        {"<![CDATA[<!--x--><?pi?>]]>", "<!--x--><?pi?>"},
+        {"<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {"<!--<![CDATA[x]]>--><b><![CDATA[<]]></b>", "<!--<![CDATA[x]]>--><b><</b>"},
+        {"<![CDATA[cut]]", "cut]]"},
+    };
+    for (const auto& [raw, expected] : cases) {
+        EXPECT_EQ(decodeReferences(raw), expected) << raw;
     }
 }
 

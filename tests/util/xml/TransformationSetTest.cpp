@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/util/xml/WideDocuments.h"
 #include "util/xml/TransformationSet.h"
 #include "util/xml/XmlQueryReader.h"
 
@@ -34,6 +35,17 @@ TEST(TransformationTest, ReplacesTheContentOfEveryMatchingElement) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(transformXml(c.document, c.path, c.replacement), c.expected);
+    }
+}
+
+TEST(TransformationTest, KeepsToTheBytesOfAUtf16OrUtf32Document) {
+    const std::u32string_view document = U"<r><a>1</a><x:b xmlns:x='u'/><b/></r>";
+    for (const WideForm& form : kWideForms) {
+        SCOPED_TRACE(form.name);
+        EXPECT_EQ(transformXml(form.document(document), "/r/a", form.bytes(U"\u00E4")),
+                  form.document(U"<r><a>\u00E4</a><x:b xmlns:x='u'/><b/></r>"));
+        EXPECT_EQ(transformXml(form.document(document), "/r/b", form.bytes(U"Y")),
+                  form.document(U"<r><a>1</a><x:b xmlns:x='u'>Y</x:b><b>Y</b></r>"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/util/xml/WideDocuments.h"
 #include "util/xml/XmlParserContext.h"
 #include "util/xml/XmlQueryReader.h"
 
@@ -100,7 +101,8 @@ TEST(XmlQueryReaderTest, FindsValuesHoweverTheyAreWritten) {
         {"<e\r\nb\n=\t\"'>=\"\ra = '\"&lt;'></e>", "e/@a", "\"<"},
         {"<!-- ' --><x:e xmlns:x='u' x:a='1'/>", "//@a", "1"},
         {"<r a=''/>", "r/@b", ""},
-        {"<r>x<![CDATA[&<!--]]>z</r>", "r", "x<![CDATA[&<!--]]>z"},
+        {"<r>x<![CDATA[&amp;<!--]]>z</r>", "r", "x&amp;<!--z"},
+        {"<r><![CDATA[]]><!--<![CDATA[-->&lt;<![CDATA[<]]></r>", "r", "<<"},
         {"<r>&lt;!-- x<!-- & -->y</r>", "r", "<!-- xy"},
         {"\xEF\xBB\xBF<r>text</r>", "r", "text"},
         {"<!DOCTYPE r [<!ELEMENT r ANY>]><r>text</r>", "r", "text"},
@@ -109,8 +111,33 @@ TEST(XmlQueryReaderTest, FindsValuesHoweverTheyAreWritten) {
     for (const auto& c : cases) {
         EXPECT_EQ(getXmlValue(c.document, c.path), c.expected) << c.document;
     }
-    EXPECT_EQ(getXmlRawText("<r>&lt;<!--c--></r>", "r"), "&lt;<!--c-->");
-    EXPECT_THAT(query("<r>&lt;<!--&--></r>", "r").getStrings(0), ElementsAre("<<!--&-->"));
+    EXPECT_EQ(getXmlRawText("<r>&lt;<!--c--><![CDATA[&]]></r>", "r"), "&lt;<!--c--><![CDATA[&]]>");
+    EXPECT_THAT(query("<r>&lt;<!--&--><![CDATA[#!&]]></r>", "r").getStrings(0), ElementsAre("<<!--&-->#!&"));
+}
+
+TEST(XmlQueryReaderTest, ReadsUtf16AndUtf32InTheirOwnBytes) {
+    const std::u32string_view content = U"&lt;\u00F6<!--c-->\u20AC<![CDATA[&]]>\U0001F600";
+    const std::u32string body = U"<r a=\"\u00E4&amp;'\" b='1'><v>" + std::u32string(content) + U"</v><w/></r>";
+    for (const WideForm& form : kWideForms) {
+        SCOPED_TRACE(form.name);
+        const std::string document = form.document(body);
+        EXPECT_EQ(getXmlRawText(document, "r/v"), form.bytes(content));
+        EXPECT_EQ(getXmlValue(document, "r/v"), form.bytes(U"<\u00F6\u20AC&\U0001F600"));
+        EXPECT_EQ(getXmlValue(document, "r/@a"), form.bytes(U"\u00E4&'"));
+        EXPECT_EQ(getXmlValue(document, "r/@b"), form.bytes(U"1"));
+        EXPECT_EQ(getXmlRawText(document, "r/w"), "");
+
+        const XmlResultSet nested = queryXml(document, all("/", {all("r", {all("v")})})).getResultSet(0);
+        EXPECT_THAT(nested.getStrings("v"), ElementsAre(form.bytes(U"<\u00F6<!--c-->\u20AC&\U0001F600")));
+
+        const XmlResultSet broken = query(form.document(U"<r><v>&lt;</v><"), "r/v");
+        EXPECT_EQ(broken.getErrorCode(), XmlErrorCode::NotWellFormed);
+        EXPECT_THAT(broken.getStrings(0), ElementsAre(form.bytes(U"<")));
+    }
+
+    // Xerces reads this name through a transcoder of the platform.
+    const WideForm ucs2 = {"UCS-2", 2, false, false, U""};
+    EXPECT_EQ(query(ucs2.document(body), "r/@a", {.expectedEncoding = "UCS-2"}).getString(0), ucs2.bytes(U"\u00E4&'"));
 }
 
 TEST(XmlQueryReaderTest, GivesTheTagsAndNamespaceDeclarationsOfAMatch) {
