@@ -130,7 +130,9 @@ TEST(XmlQueryReaderTest, ReadsUtf16AndUtf32InTheirOwnBytes) {
         const XmlResultSet nested = queryXml(document, all("/", {all("r", {all("v")})})).getResultSet(0);
         EXPECT_THAT(nested.getStrings("v"), ElementsAre(form.bytes(U"<\u00F6<!--c-->\u20AC&\U0001F600")));
 
-        const XmlResultSet broken = query(form.document(U"<r><v>&lt;</v><"), "r/v");
+        // The results are views of the document.
+        const std::string brokenDocument = form.document(U"<r><v>&lt;</v><");
+        const XmlResultSet broken = query(brokenDocument, "r/v");
         EXPECT_EQ(broken.getErrorCode(), XmlErrorCode::NotWellFormed);
         EXPECT_THAT(broken.getStrings(0), ElementsAre(form.bytes(U"<")));
     }
