@@ -29,7 +29,7 @@ std::unique_ptr<rt::IDatenIterator> QOVDaten::createIterator() const {
 }
 
 void QOVDaten::addWert(const rt::IIdentifier& feld, std::string wert) {
-    assignWert(werte_, feld, std::move(wert));
+    assignWert(werte_, feld, std::move(wert), identifiers_.get());
 }
 
 std::unique_ptr<iface::IPrintDatenIterator> QOVDaten::createPrintIterator() const {
@@ -53,7 +53,14 @@ bool QOVDaten::hasWert(const rt::IIdentifier& feld) const {
 }
 
 bool QOVDaten::insertWert(const rt::IIdentifier& feld, std::string wert) {
-    return werte_.emplace(QOVIdentifier(feld), std::move(wert)).second;
+    return vesk::qov2::insertWert(werte_, feld, std::move(wert), identifiers_.get());
+}
+
+void QOVDaten::shareIdentifiers(const std::shared_ptr<IdentifierPool>& pool) {
+    if (identifiers_.get() != pool.get()) {
+        shareKeys(werte_, *pool);
+        identifiers_.set(pool);
+    }
 }
 
 }  // namespace vesk::qov2

@@ -47,8 +47,10 @@ public:
     const WerteMap& getWerte() const { return werte_; }
     /// Replaces all values, which invalidates the block's iterators and the identifiers that they handed out.
     void setWerte(WerteMap werte) { werte_ = std::move(werte); }
-    /// Lets the identifiers share their memory with the equal ones of other blocks. Invalidates as `setWerte` does.
-    void shareIdentifiers(IdentifierPool& pool) { shareKeys(werte_, pool); }
+    /// Lets the identifiers share their memory with the equal ones of other blocks that use `pool`, those held now and
+    /// those of values added later. Invalidates as `setWerte` does. A copy of the block keeps the identifiers that it
+    /// holds but takes no new ones from the pool.
+    void shareIdentifiers(const std::shared_ptr<IdentifierPool>& pool);
 
     const QOVMunoDaten& getMunoDaten() const { return munoDaten_; }
     void setMunoDaten(const QOVMunoDaten& munoDaten) { munoDaten_ = munoDaten; }
@@ -94,6 +96,7 @@ private:
     std::vector<std::string> zusatzInfos_;
     WerteMap werte_;
     QOVMunoDaten munoDaten_;
+    IdentifierPoolLink identifiers_;
 };
 
 }  // namespace vesk::qov2

@@ -8,7 +8,7 @@ std::string QOVMunoDaten::getWert(const rt::IIdentifier* feld) const {
 }
 
 void QOVMunoDaten::addWert(const rt::IIdentifier& feld, const std::string& referenzId) {
-    assignWert(referenzIds_, feld, referenzId);
+    assignWert(referenzIds_, feld, referenzId, nullptr);
 }
 
 std::unique_ptr<rt::IMunoDatenIterator> QOVMunoDaten::createIterator() const {

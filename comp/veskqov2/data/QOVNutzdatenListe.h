@@ -14,6 +14,9 @@ class QOVNutzdatenListe final : public iface::INutzdaten {
 public:
     /// Appends a block, which must not be null. Iterators that it has handed out become invalid.
     void add(std::unique_ptr<QOVDaten> block);
+    /// Lets a block that is yet to be filled and added take its identifiers from those of the list's blocks, which
+    /// spares `add` the swap of each key.
+    void shareIdentifiersWith(QOVDaten& block) { block.shareIdentifiers(identifiers_); }
 
     std::size_t size() const { return blocks_.size(); }
     bool empty() const { return blocks_.empty(); }
@@ -26,7 +29,7 @@ public:
 private:
     std::vector<std::unique_ptr<QOVDaten>> blocks_;
     /// Blocks mostly have the same fields, and an identifier takes more memory than its value.
-    IdentifierPool identifiers_;
+    std::shared_ptr<IdentifierPool> identifiers_ = std::make_shared<IdentifierPool>();
 };
 
 }  // namespace vesk::qov2

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "comp/veskqov2/data/QOVIdentifier.h"
 
@@ -11,18 +13,46 @@ namespace vesk::qov2 {
 /// One text per field occurrence.
 using WerteMap = std::map<QOVIdentifier, std::string, IdentifierOrder>;
 
+/// Identifiers that several maps use as keys, so that each is held in memory once.
 using IdentifierPool = std::set<QOVIdentifier, IdentifierOrder>;
+
+/// A map's hold on the pool that it takes new keys from. A copy holds none: the pool is not locked, and a copied map
+/// may be used apart from the others.
+class IdentifierPoolLink {
+public:
+    IdentifierPoolLink() = default;
+    IdentifierPoolLink(const IdentifierPoolLink& /*other*/) {}
+    IdentifierPoolLink& operator=(const IdentifierPoolLink& /*other*/) {
+        pool_.reset();
+        return *this;
+    }
+    ~IdentifierPoolLink() = default;
+
+    void set(std::shared_ptr<IdentifierPool> pool) { pool_ = std::move(pool); }
+    /// Null when there is none.
+    IdentifierPool* get() const { return pool_.get(); }
+
+private:
+    std::shared_ptr<IdentifierPool> pool_;
+};
 
 /// Swaps each key for the equal one of `pool`, which gains those that it lacks. Invalidates the iterators of `werte`.
 void shareKeys(WerteMap& werte, IdentifierPool& pool);
 
-// The next two throw `std::invalid_argument` for an identifier without any index.
+// The next four throw `std::invalid_argument` for an identifier without any index. A new key of `werte` comes from
+// `pool` when there is one.
+
+/// The identifier of `pool` that equals `feld`; the pool gains it when it has none.
+const QOVIdentifier& internIdentifier(IdentifierPool& pool, const rt::IIdentifier& feld);
 
 /// The text of an occurrence; null when there is none.
 const std::string* lookUpWert(const WerteMap& werte, const rt::IIdentifier& feld);
 
 /// Stores or replaces the text of an occurrence.
-void assignWert(WerteMap& werte, const rt::IIdentifier& feld, std::string wert);
+void assignWert(WerteMap& werte, const rt::IIdentifier& feld, std::string wert, IdentifierPool* pool);
+
+/// Stores the text of an occurrence that has none; true when it did.
+bool insertWert(WerteMap& werte, const rt::IIdentifier& feld, std::string wert, IdentifierPool* pool);
 
 /// Walks a `WerteMap`, which must outlive it and stay unchanged meanwhile. All `Interfaces` share the one position.
 template <typename... Interfaces>

@@ -44,8 +44,12 @@ void QovLoggerAdapter::fatal(const std::string& text) {
 }
 
 bool QovLoggerAdapter::isDebugEnabled() const {
-    bool enabled = false;
-    return settings_ != nullptr && settings_->getBool(iface::kSettingRegelprotokoll, enabled) == 0 && enabled;
+    if (!detailEnabled_) {
+        bool enabled = false;
+        detailEnabled_ =
+            settings_ != nullptr && settings_->getBool(iface::kSettingRegelprotokoll, enabled) == 0 && enabled;
+    }
+    return *detailEnabled_;
 }
 
 }  // namespace vesk::qov2

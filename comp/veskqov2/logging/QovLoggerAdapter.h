@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "comp/veskqov2/Namespaces.h"
@@ -9,10 +10,11 @@
 
 namespace vesk::qov2 {
 
-/// Writes the rule runtime's lines to the host's log, behind "QOV  ". Used by one thread at a time; it must not
-/// outlive the host context.
+/// Writes the rule runtime's lines to the host's log, behind "QOV  ". Made for one reading or one check of a block
+/// within one call of the host; used by one thread at a time; it must not outlive the host context.
 ///
-/// The debug and trace switches follow the host setting `kSettingRegelprotokoll`, which is asked anew each time; the
+/// The debug and trace switches follow the host setting `kSettingRegelprotokoll`. The host is asked when a switch is
+/// first wanted and not again: a setting stands for the whole call, and the runtime asks around every rule. The
 /// other switches are always on.
 class QovLoggerAdapter final : public rt::ILogger {
 public:
@@ -35,6 +37,8 @@ public:
 private:
     /// Null when the host has no settings.
     const iface::IEinstellungen* settings_;
+    /// The host's answer for the detail switches, once it was asked.
+    mutable std::optional<bool> detailEnabled_;
 };
 
 }  // namespace vesk::qov2

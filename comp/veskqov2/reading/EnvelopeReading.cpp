@@ -109,6 +109,7 @@ int appendBlock(const XmlResultSet& element, const BlockReading& reading, QOVNut
         return util::VESK_IO_READER_MEHRFACHE_NUTZDATEN_ELEMENTE;
     }
     std::unique_ptr<QOVDaten> block = createBlock(reading.kind, blockNumber);
+    blocks.shareIdentifiersWith(*block);
     if (!readHeader(element.getResultSet(kHeaderPath), *block)) {
         return util::VESK_IO_PARSE_FEHLER;
     }

@@ -79,6 +79,34 @@ TEST(QOVNutzdatenListe, BlocksShareIdentifiersButNotValues) {
     EXPECT_EQ(&blocks.at(0).getWerte().begin()->first.getName(), &blocks.at(1).getWerte().begin()->first.getName());
 }
 
+TEST(QOVNutzdatenListe, ABlockSharesTheListsIdentifiersWhileItIsFilled) {
+    QOVNutzdatenListe blocks;
+    auto first = std::make_unique<QOVDaten>();
+    first->addWert(QOVIdentifier("/A", {1}), "1");
+    blocks.add(std::move(first));
+    const auto identifierOf = [](const QOVDaten& block, const std::string& path) {
+        return &block.getWerte().find(QOVIdentifier(path, {1}))->first.getName();
+    };
+
+    auto second = std::make_unique<QOVDaten>();
+    blocks.shareIdentifiersWith(*second);
+    second->addWert(QOVIdentifier("/A", {1}), "2");
+    second->insertWert(QOVIdentifier("/B", {1}), "b");
+    EXPECT_EQ(identifierOf(*second, "/A"), identifierOf(blocks.at(0), "/A"));
+
+    // A copy may go elsewhere, so it leaves the pool alone.
+    QOVDaten copy = *second;
+    copy.addWert(QOVIdentifier("/C", {1}), "c");
+    blocks.add(std::move(second));
+    auto third = std::make_unique<QOVDaten>();
+    blocks.shareIdentifiersWith(*third);
+    third->insertWert(QOVIdentifier("/B", {1}), "b3");
+    third->addWert(QOVIdentifier("/C", {1}), "c3");
+    EXPECT_EQ(identifierOf(*third, "/B"), identifierOf(blocks.at(1), "/B"));
+    EXPECT_NE(identifierOf(*third, "/C"), identifierOf(copy, "/C"));
+    EXPECT_THAT(walk(blocks.at(1).createIterator()), ElementsAre("/A=2", "/B=b"));
+}
+
 TEST(QOVNutzdatenListe, DumpsTheOccurrencesButNoValues) {
     test_support::FakeHost host;
     host.request.addBlock("1").addWert(QOVIdentifier("/A/B", {1, 2}), "secret");

@@ -58,14 +58,24 @@ TEST(QovLoggerAdapter, PrefixesEachLineAndMapsItsLevel) {
 
 TEST(QovLoggerAdapter, DetailSwitchesFollowTheSetting) {
     FakeHost host;
-    const QovLoggerAdapter adapter(&host.context);
-    EXPECT_FALSE(adapter.isDebugEnabled() || adapter.isTraceEnabled());
+    EXPECT_FALSE(QovLoggerAdapter(&host.context).isDebugEnabled() || QovLoggerAdapter(&host.context).isTraceEnabled());
     host.settings.values["regeln.protokoll"] = "false";
-    EXPECT_FALSE(adapter.isDebugEnabled() || adapter.isTraceEnabled());
+    EXPECT_FALSE(QovLoggerAdapter(&host.context).isDebugEnabled() || QovLoggerAdapter(&host.context).isTraceEnabled());
     host.settings.values["regeln.protokoll"] = "true";
-    EXPECT_TRUE(adapter.isDebugEnabled() && adapter.isTraceEnabled());
+    EXPECT_TRUE(QovLoggerAdapter(&host.context).isDebugEnabled() && QovLoggerAdapter(&host.context).isTraceEnabled());
 
     host.settingsOffer = test_support::Offer::NullObject;
+    EXPECT_FALSE(QovLoggerAdapter(&host.context).isDebugEnabled());
+}
+
+// The runtime asks around every rule; one check must see one answer.
+TEST(QovLoggerAdapter, KeepsTheSettingAsFirstAskedForItsWholeRun) {
+    FakeHost host;
+    host.settings.values["regeln.protokoll"] = "true";
+    const QovLoggerAdapter adapter(&host.context);
+    EXPECT_TRUE(adapter.isTraceEnabled());
+    host.settings.values["regeln.protokoll"] = "false";
+    EXPECT_TRUE(adapter.isDebugEnabled() && adapter.isTraceEnabled());
     EXPECT_FALSE(QovLoggerAdapter(&host.context).isDebugEnabled());
 }
 
