@@ -24,7 +24,6 @@ constexpr std::size_t kMaxPathBytes = 4096;
 // Within these two limits an element of four bytes could still take five thousand. A real field takes about three
 // for each of its own.
 constexpr std::size_t kIdentifierBytesPerPayloadByte = 32;
-constexpr std::size_t kUsualDepth = 8;
 
 struct Message {
     std::string_view code;
@@ -68,16 +67,18 @@ XMLSize_t countSchemaInstanceAttributes(const xercesc::Attributes& attributes) {
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel,
                                            ILogger& logger, XMLFehlerListe& fehler,
-                                           UniversalStringTranscoder& transcoder, std::size_t payloadBytes)
+                                           UniversalStringTranscoder& transcoder, ElementNames& names,
+                                           ChildOccurrences& childOccurrences, std::size_t payloadBytes)
     : options_(options),
       ziel_(ziel),
       logger_(logger),
       fehler_(fehler),
       transcoder_(transcoder),
+      names_(names),
+      childOccurrences_(childOccurrences),
       logsValues_(logger.isDebugEnabled()),
       identifierBytesLeft_(2 * kMaxPathBytes + kIdentifierBytesPerPayloadByte * payloadBytes) {
-    childCounts_.reserve(kUsualDepth);
-    childCounts_.emplace_back();
+    childOccurrences_.restart();
 }
 
 void QXMLNutzdatenHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/,
@@ -94,15 +95,16 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* /*uri*/, const XMLCh* local
     alias_.clear();
     referenzId_.clear();
 
-    std::string name = transcoder_.toUtf8(element);
-    const bool isAnhaenge = name == kAnhaenge;
+    const ElementNames::Name* name = &names_.find(element, transcoder_);
+    const bool isAnhaenge = name->utf8 == kAnhaenge;
     if (std::exchange(beforeRoot_, false)) {
-        readRootAttributes(name, attributes);
+        readRootAttributes(name->utf8, attributes);
         if (!options_.rootGroupLevelAsRoot) {
             return;
         }
         if (!isAnhaenge && !options_.rootElementName.empty()) {
-            name = options_.rootElementName;
+            // Counted as an element of that name, which may follow at the top level.
+            name = &names_.find(transcoder_.fromUtf8(options_.rootElementName), transcoder_);
         }
     } else if (!isAnhaenge) {
         readFieldAttributes(attributes);
@@ -110,7 +112,7 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* /*uri*/, const XMLCh* local
     if (isAnhaenge) {
         readAnhaengeAttributes(attributes);
     }
-    openLevel(std::move(name));
+    openLevel(*name);
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* chars, XMLSize_t length) {
@@ -132,7 +134,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localNa
         storeLeaf();
     }
     position_.popLevel();
-    childCounts_.pop_back();
+    childOccurrences_.close();
 }
 
 void QXMLNutzdatenHandler::internalEntityDecl(const XMLCh* /*name*/, const XMLCh* /*value*/) {
@@ -231,16 +233,15 @@ void QXMLNutzdatenHandler::requireNoFurtherAttributes(const xercesc::Attributes&
     }
 }
 
-void QXMLNutzdatenHandler::openLevel(std::string name) {
+void QXMLNutzdatenHandler::openLevel(const ElementNames::Name& name) {
     if (position_.getIndices().empty()) {
-        inAnhaenge_ = name == kAnhaenge;
+        inAnhaenge_ = name.utf8 == kAnhaenge;
     }
-    auto& [element, count] = *childCounts_.back().try_emplace(std::move(name), 0).first;
-    position_.pushLevel(element, ++count);
+    position_.pushLevel(name.utf8, childOccurrences_.count(name.id));
     if (position_.getName().size() > kMaxPathBytes) {
         throw xercesc::SAXException(u"Der Pfad eines Elements ist zu lang.");
     }
-    childCounts_.emplace_back();
+    childOccurrences_.open();
 }
 
 void QXMLNutzdatenHandler::storeLeaf() {

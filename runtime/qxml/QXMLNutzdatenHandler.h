@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "runtime/interfaces/data/IXMLReader.h"
+#include "runtime/qxml/ChildOccurrences.h"
+#include "runtime/qxml/ElementNames.h"
 #include "runtime/qxml/QXMLIdentifierImpl.h"
 #include "runtime/qxml/QXMLReaderOptions.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
@@ -20,7 +19,8 @@ namespace tolvarrules_54_0 {
 class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
     QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel, ILogger& logger,
-                         XMLFehlerListe& fehler, UniversalStringTranscoder& transcoder, std::size_t payloadBytes);
+                         XMLFehlerListe& fehler, UniversalStringTranscoder& transcoder, ElementNames& names,
+                         ChildOccurrences& childOccurrences, std::size_t payloadBytes);
 
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
                       const xercesc::Attributes& attributes) override;
@@ -37,15 +37,12 @@ public:
     void fatalError(const xercesc::SAXParseException& problem) override;
 
 private:
-    /// How often each name has occurred among the children of one element.
-    using ChildCounts = std::map<std::string, std::int32_t>;
-
     void readRootAttributes(const std::string& name, const xercesc::Attributes& attributes);
     void readMunoAttributes(const XMLCh* munoId, const XMLCh* verifikationsId);
     void readFieldAttributes(const xercesc::Attributes& attributes);
     void readAnhaengeAttributes(const xercesc::Attributes& attributes);
     void requireNoFurtherAttributes(const xercesc::Attributes& attributes, XMLSize_t known);
-    void openLevel(std::string name);
+    void openLevel(const ElementNames::Name& name);
     void storeLeaf();
     void storeUnder(const IIdentifier& feld);
 
@@ -54,6 +51,9 @@ private:
     ILogger& logger_;
     XMLFehlerListe& fehler_;
     UniversalStringTranscoder& transcoder_;
+    ElementNames& names_;
+    /// The document and each level of `position_`.
+    ChildOccurrences& childOccurrences_;
     bool logsValues_;
     /// What the identifiers of the values still to come may take together.
     std::size_t identifierBytesLeft_;
@@ -66,8 +66,6 @@ private:
     /// The first level of the path is "Anhaenge".
     bool inAnhaenge_ = false;
     QXMLIdentifierImpl position_{{}, {}};
-    /// One entry for the document and one for each level of `position_`.
-    std::vector<ChildCounts> childCounts_;
     /// Kept as UTF-16 until the element ends, since Xerces may split a surrogate pair between two chunks.
     std::u16string text_;
     std::string alias_;

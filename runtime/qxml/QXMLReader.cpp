@@ -12,7 +12,9 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "runtime/interfaces/TolvarRulesException.h"
+#include "runtime/qxml/ChildOccurrences.h"
 #include "runtime/qxml/DebugTexts.h"
+#include "runtime/qxml/ElementNames.h"
 #include "runtime/qxml/MemBufSequenceInputSource.h"
 #include "runtime/qxml/QXMLNutzdatenHandler.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
@@ -44,7 +46,9 @@ public:
     std::optional<std::string> read(std::string_view payload, const QXMLReaderOptions& options,
                                     const QXMLEinleseZiel& ziel, ILogger& logger, XMLFehlerListe& fehler) {
         try {
-            QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_, payload.size());
+            names_.forgetIfMany();
+            QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_, names_, childOccurrences_,
+                                         payload.size());
             parse(payload, options.wrapInNutzdaten, handler);
             if (logger.isDebugEnabled()) {
                 logger.debug(describeReadResult(ziel.daten, ziel.steuerungsInformation));
@@ -77,6 +81,8 @@ private:
 
     std::unique_ptr<xercesc::SAX2XMLReader> sax_;
     UniversalStringTranscoder transcoder_;
+    ElementNames names_;
+    ChildOccurrences childOccurrences_;
 };
 
 QXMLReader::QXMLReader(std::string datenart, std::string rootGroupName, bool rootGroupLevelAsRoot,

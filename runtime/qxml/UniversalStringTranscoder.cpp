@@ -12,6 +12,7 @@ namespace {
 
 constexpr XMLSize_t kBlockSize = 4096;
 constexpr XMLSize_t kMaxBytesPerUnit = 4;
+constexpr char16_t kLastAscii = 0x7F;
 
 }  // namespace
 
@@ -33,6 +34,12 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) {
 }
 
 std::string UniversalStringTranscoder::toUtf8(std::u16string_view text) {
+    // Nearly every name and value of a payload is ASCII, whose UTF-8 bytes are its code units.
+    if (std::ranges::all_of(text, [](char16_t unit) { return unit <= kLastAscii; })) {
+        std::string bytes(text.size(), '\0');
+        std::ranges::transform(text, bytes.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+        return bytes;
+    }
     scratch_.resize(std::max(scratch_.size(), text.size() * kMaxBytesPerUnit + 1));
     XMLSize_t unitsEaten = 0;
     const XMLSize_t size = transcoder_->transcodeTo(text.data(), text.size(), scratch_.data(), scratch_.size(),

@@ -52,6 +52,8 @@ TEST(QXMLReader, StoresEveryLeafUnderItsPathAndOccurrenceNumbers) {
         {"<Anhaenge><X>x</X></Anhaenge>", {"/Anhaenge/X 1 1=x"}},
         {"<Anhaenge version='2'><X/><X/></Anhaenge>", {"/Anhaenge/Anhaenge/X 1 1 1=", "/Anhaenge/Anhaenge/X 1 1 2="}},
         {"<R><Anhaenge version='2'><X>x</X></Anhaenge></R>", {"/R/Anhaenge/X 1 1 1=x"}},
+        {"<R><A><A>1</A><B><A>2</A></B><A>3</A></A><A>4</A><B><A>5</A></B></R>",
+         {"/R/A/A 1 1 1=1", "/R/A/B/A 1 1 1 1=2", "/R/A/A 1 1 2=3", "/R/A 1 2=4", "/R/B/A 1 1 1=5"}},
     };
     const QXMLReader reader(true);
     for (const auto& [payload, values] : cases) {
@@ -74,6 +76,8 @@ TEST(QXMLReader, TheOptionsShapeTheFirstLevel) {
     EXPECT_THAT(valuesOf("<R><A>1</A></R><Anhaenge version='2'><X>2</X></Anhaenge><S>3</S>", wrapping),
                 ElementsAre("/Wurzel/A 1 1=1", "/Anhaenge/Anhaenge/X 1 1 1=2", "/S 1=3"));
     EXPECT_THAT(valuesOf("<Anhaenge version='1'/>", wrapping), ElementsAre("/Anhaenge 1="));
+    EXPECT_THAT(valuesOf("<R><A>1</A></R><Wurzel><A>2</A></Wurzel>", wrapping),
+                ElementsAre("/Wurzel/A 1 1=1", "/Wurzel/A 2 1=2"));
 }
 
 TEST(QXMLReader, TakesTheArtFromTheAttributeTheDataKindOrTheRootName) {
@@ -190,6 +194,17 @@ TEST(QXMLReader, NoPayloadLeavesATraceInTheNextRead) {
     valuesOf("<?xml version='1.1'?><R/>", reader);
     // XML 1.1 would take U+0085 for a line end.
     EXPECT_THAT(valuesOf("<R>\xC2\x85</R>", reader), ElementsAre("/R 1=\xC2\x85"));
+
+    // The names of earlier payloads, also when there were more of them than a parser keeps.
+    std::string manyNames = "<R>";
+    for (int i = 0; i < 5000; ++i) {
+        manyNames += "<A" + std::to_string(i) + "/>";
+    }
+    for (const std::string& earlier : {std::string("<R><A1/><B/></R>"), manyNames + "</R>"}) {
+        valuesOf(earlier, reader);
+        EXPECT_THAT(valuesOf("<S><B><A1/></B><A1/><B/></S>", reader),
+                    ElementsAre("/S/B/A1 1 1 1=", "/S/A1 1 1=", "/S/B 1 2="));
+    }
 
     valuesOf("<!DOCTYPE R [<!ATTLIST R version CDATA '1'>]><R xmlns:p='urn:p'/>", reader);
     ReadTarget target;
