@@ -64,7 +64,8 @@ std::string readTemplateFile(iface::IHostContext* hostContext, const std::string
         return {};
     }
     file->setPath(path);
-    if (util::getFileType(file->getPath()) == util::FileType::File) {
+    // A file path would take a backslash for a separator and might name another file than the one meant.
+    if (util::platform::survivesFilePath(path) && util::getFileType(file->getPath()) == util::FileType::File) {
         logInfo(
             "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie als "
             "Dateipfad.");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/values/Utf8.h"
 #include "runtime/values/date/DateCompletion.h"
 #include "runtime/values/date/DateParser.h"
 
@@ -18,7 +19,11 @@ DatumMitFormat completedSide(std::string_view text, std::string_view pattern, bo
 
 StartAndEnd<std::string> splitDateRangeText(std::string_view value, std::string_view separator) {
     if (separator.empty()) {
-        const std::size_t middle = value.size() / 2;
+        // Half of the characters, which may take several bytes each.
+        std::size_t middle = 0;
+        for (std::size_t characters = utf8Length(value) / 2; characters > 0; --characters) {
+            middle += utf8CharacterAt(value, middle).size();
+        }
         return {std::string(value.substr(0, middle)), std::string(value.substr(middle))};
     }
     const std::size_t position = value.find(separator);

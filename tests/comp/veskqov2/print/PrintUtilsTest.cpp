@@ -117,6 +117,20 @@ TEST_F(PageDescription, APathThatCannotBeReadIsNeverTakenForTheTemplate) {
     EXPECT_THAT(host.logger.at(4), ElementsAre(unreadable, unreadable, HasSubstr("'IFileSystemObject'")));
 }
 
+TEST_F(PageDescription, APathWithABackslashNamesNoOtherFile) {
+    // Here a backslash is part of a name, and no file of this name exists.
+    const std::filesystem::path folder = path + ".d";
+    std::filesystem::create_directories(folder / "a");
+    std::ofstream(folder / "a" / "b.xml") << ' ';
+    setting = folder.string() + "/a\\b.xml";
+    host.fileSystem.files[setting].content = "<falsch/>";
+    host.fileSystem.files[(folder / "a" / "b.xml").string()].content = "<falsch/>";
+
+    EXPECT_EQ(choose(), "eingebettet");
+    EXPECT_THAT(host.logger.at(4), ElementsAre("Die Druckvorlage \"" + setting + "\" konnte nicht gelesen werden"));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(PageDescription, NeedsNoSettings) {
     host.settings.values.clear();
     for (const Offer offer : {Offer::Object, Offer::NullObject, Offer::NoFactory}) {

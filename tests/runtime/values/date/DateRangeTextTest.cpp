@@ -12,6 +12,7 @@ TEST(DateRangeTextTest, SplitsAtTheFirstSeparatorOrInTheMiddle) {
     EXPECT_THAT(splitDateRangeText("a-", "-"), FieldsAre("a", ""));
     EXPECT_THAT(splitDateRangeText("01.01.2024", "-"), FieldsAre("01.01.2024", "01.01.2024"));
     EXPECT_THAT(splitDateRangeText("12345", ""), FieldsAre("12", "345"));
+    EXPECT_THAT(splitDateRangeText("äb", ""), FieldsAre("ä", "b")) << "halved by characters, not bytes";
     EXPECT_THAT(splitDateRangeText("a–b", "–"), FieldsAre("a", "b"));
 }
 
