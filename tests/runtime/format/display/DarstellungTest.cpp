@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +29,21 @@ Settings dates(const char* trenner, const char* bereichTrenner, const char* reih
             {"DatumBereichTrenner", bereichTrenner},
             {"DatumReihenfolge", reihenfolge},
             {"DatumNullenOptional", nullen}};
+}
+
+struct DateConversion {
+    const char* pattern;
+    bool teilbekannt;
+    const char* internal;
+    const char* display;
+};
+
+void expectConvertsBothWays(const Darstellung& darstellung, std::initializer_list<DateConversion> cases) {
+    for (const DateConversion& test : cases) {
+        SCOPED_TRACE(test.display);
+        EXPECT_EQ(darstellung.internalToDisplayDate(test.internal, test.pattern, test.teilbekannt), test.display);
+        EXPECT_EQ(darstellung.displayToInternalDate(test.display, test.pattern, test.teilbekannt), test.internal);
+    }
 }
 
 TEST(DarstellungsInformation, KeepsTheLastValueOfEachKeyAndSubKey) {
@@ -142,21 +158,11 @@ TEST(Darstellung, SeparatorsOfSeveralBytesAreSingleCharacters) {
     EXPECT_EQ(darstellung.getMaxDisplayDateLength("yyyyMMdd"), 10);
     EXPECT_EQ(darstellung.getMaxDisplayDateRangeLength("yyyyMMdd", "/"), 21);
     EXPECT_EQ(darstellungOf(dates("·", "–", "TMJ", "j")).getMinDisplayDateRangeLength("yyyyMMdd", "/"), 17);
-
-    const struct {
-        const char* pattern;
-        bool teilbekannt;
-        const char* internal;
-        const char* display;
-    } cases[] = {
-        {"yyyyMMdd", false, "20240305", "05·03·2024"},
-        {"yyyyMMdd", true, "20240300", "00·03·2024"},
-        {"MMdd", false, "0229", "29·02"},
-    };
-    for (const auto& test : cases) {
-        EXPECT_EQ(darstellung.internalToDisplayDate(test.internal, test.pattern, test.teilbekannt), test.display);
-        EXPECT_EQ(darstellung.displayToInternalDate(test.display, test.pattern, test.teilbekannt), test.internal);
-    }
+    expectConvertsBothWays(darstellung, {
+                                            {"yyyyMMdd", false, "20240305", "05·03·2024"},
+                                            {"yyyyMMdd", true, "20240300", "00·03·2024"},
+                                            {"MMdd", false, "0229", "29·02"},
+                                        });
     EXPECT_EQ(darstellung.internalToDisplayDateRange("20240301/20240405", "yyyyMMdd", "/", Jahreswechsel::None),
               "01·03·2024–05·04·2024");
     EXPECT_EQ(darstellung.displayToInternalDateRange("01·12–31·01", "MMdd", "/", Jahreswechsel::EndInFollowingYear),
@@ -165,21 +171,12 @@ TEST(Darstellung, SeparatorsOfSeveralBytesAreSingleCharacters) {
 
 TEST(Darstellung, ConvertsDatesBothWays) {
     const Darstellung darstellung = darstellungOf(dates(".", "-", "TMJ", "j"));
-    const struct {
-        const char* pattern;
-        bool teilbekannt;
-        const char* internal;
-        const char* display;
-    } cases[] = {
-        {"yyyyMMdd", false, "20240305", "05.03.2024"},
-        {"yyyyMMdd", true, "20240200", "00.02.2024"},
-        {"yyyy-MM-dd", true, "0000-00-00", "00.00.0000"},
-        {"MMdd", false, "0229", "29.02"},
-    };
-    for (const auto& test : cases) {
-        EXPECT_EQ(darstellung.internalToDisplayDate(test.internal, test.pattern, test.teilbekannt), test.display);
-        EXPECT_EQ(darstellung.displayToInternalDate(test.display, test.pattern, test.teilbekannt), test.internal);
-    }
+    expectConvertsBothWays(darstellung, {
+                                            {"yyyyMMdd", false, "20240305", "05.03.2024"},
+                                            {"yyyyMMdd", true, "20240200", "00.02.2024"},
+                                            {"yyyy-MM-dd", true, "0000-00-00", "00.00.0000"},
+                                            {"MMdd", false, "0229", "29.02"},
+                                        });
     EXPECT_EQ(darstellung.displayToInternalDate("5.3.2024", "yyyyMMdd", false), "20240305");
     EXPECT_EQ(darstellung.displayToInternalDate("5.3.", "MMdd", false), "0305");
 }
