@@ -56,6 +56,14 @@ std::vector<Rule> take(std::vector<Rule>& pool, std::span<const std::string_view
 }
 
 void run(MainValidatorController& controller, std::span<const Rule> rules, std::int32_t instance) {
+    // The trace switch stays as it is during a check, and a host setting may lie behind it: it is asked once here
+    // rather than twice for every rule.
+    if (!controller.getLogger().isTraceEnabled()) {
+        for (const Rule& rule : rules) {
+            rule.run(controller);
+        }
+        return;
+    }
     for (const Rule& rule : rules) {
         const auto start = controller.startRuleTimer();
         rule.run(controller);

@@ -1,6 +1,7 @@
 #include "runtime/store/IndexPrefixRegistry.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -16,9 +17,16 @@ bool hasFullIndices(const RtInternalIdentifier& identifier, std::span<const std:
 
 void IndexPrefixRegistry::record(const RtInternalIdentifier& identifier) {
     // Neighbouring fields mostly share their indices.
-    if (pending_.empty() || !hasFullIndices(identifier, pending_.back())) {
-        pending_.push_back(identifier.getFullIndices());
+    if (!pendingEnds_.empty() && hasFullIndices(identifier, lastPending())) {
+        return;
     }
+    appendFullIndices(identifier, pendingIndices_);
+    pendingEnds_.push_back(pendingIndices_.size());
+}
+
+std::span<const std::int32_t> IndexPrefixRegistry::lastPending() const {
+    const std::size_t start = pendingEnds_.size() > 1 ? pendingEnds_[pendingEnds_.size() - 2] : 0;
+    return std::span<const std::int32_t>(pendingIndices_).subspan(start);
 }
 
 bool IndexPrefixRegistry::contains(const Indices& prefix, std::int32_t level) const {
@@ -40,12 +48,18 @@ bool IndexPrefixRegistry::contains(const Indices& prefix, std::int32_t level) co
 }
 
 void IndexPrefixRegistry::enterPendingRecords() const {
-    for (Indices& prefix : std::exchange(pending_, {})) {
+    std::size_t start = 0;
+    for (const std::size_t end : pendingEnds_) {
+        Indices prefix(pendingIndices_.begin() + static_cast<std::ptrdiff_t>(start),
+                       pendingIndices_.begin() + static_cast<std::ptrdiff_t>(end));
+        start = end;
         prefixesByLength_.resize(std::max(prefixesByLength_.size(), prefix.size()));
         for (; !prefix.empty(); prefix.pop_back()) {
             prefixesByLength_[prefix.size() - 1].insert(prefix);
         }
     }
+    pendingIndices_.clear();
+    pendingEnds_.clear();
 }
 
 void IndexPrefixRegistry::addWildcardCopies(std::size_t position) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "runtime/store/IndexVector.h"
@@ -22,11 +23,15 @@ public:
     bool contains(const Indices& prefix, std::int32_t level) const;
 
 private:
+    /// The full indices recorded last; there must be some.
+    std::span<const std::int32_t> lastPending() const;
     void enterPendingRecords() const;
     void addWildcardCopies(std::size_t position) const;
 
-    /// Full indices whose prefixes are not in the tables yet. Most runs never ask, and pay only for this list.
-    mutable std::vector<Indices> pending_;
+    /// The full indices whose prefixes are not in the tables yet, one after the other, and where each of them ends.
+    /// Most runs never ask, and pay only for these two lists, which grow without an allocation for every record.
+    mutable Indices pendingIndices_;
+    mutable std::vector<std::size_t> pendingEnds_;
     /// Element n holds the prefixes of length n + 1.
     mutable std::vector<IndexVectorSet> prefixesByLength_;
     mutable std::set<std::size_t> expandedPositions_;

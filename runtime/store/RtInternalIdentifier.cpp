@@ -12,6 +12,9 @@
 namespace tolvarrules_54_0 {
 namespace {
 
+/// The last part of the hash of an identifier without a semantic index, which most identifiers are.
+constexpr std::uint64_t kNoSemanticIndexHash = key_hash::ofNumber(std::uint64_t{0});
+
 std::int32_t usbOf(std::span<const std::int32_t> fullIndices) {
     if (fullIndices.empty()) {
         throw std::invalid_argument("Internal error: the full indices of an identifier must hold its usb.");
@@ -83,7 +86,9 @@ std::uint64_t RtInternalIdentifier::computeHash() const {
     std::uint64_t seed = key_hash::combine(0, key_hash::ofText(name_));
     seed = key_hash::combine(seed, hashIndexVector(indices_));
     seed = key_hash::combine(seed, key_hash::ofNumber(usb_));
-    return key_hash::combine(seed, key_hash::ofNumber(hashSemanticIndexSpec(semanticIndex_)));
+    const std::uint64_t semanticHash =
+        semanticIndex_.isNone() ? kNoSemanticIndexHash : key_hash::ofNumber(hashSemanticIndexSpec(semanticIndex_));
+    return key_hash::combine(seed, semanticHash);
 }
 
 const Indices& RtInternalIdentifier::requireIndices() const {
@@ -126,7 +131,8 @@ std::optional<RtInternalIdentifier> parentContainerIdentifier(const RtInternalId
         throwTooFewIndices(identifier);
     }
     const auto end = indices.size() > 1 ? indices.end() - 1 : indices.end();
-    return RtInternalIdentifier(std::string(parent), Indices(indices.begin(), end), identifier.getUsb());
+    return std::optional<RtInternalIdentifier>(std::in_place, std::string(parent), Indices(indices.begin(), end),
+                                               identifier.getUsb());
 }
 
 RtInternalIdentifier toInternalIdentifier(const IIdentifier& identifier, const IMetaDataValidierung& meta) {

@@ -143,9 +143,8 @@ void RtValueStore::markFaulty(const RtInternalIdentifier& identifier) {
     }
 }
 
-const RtValueStore::Wert* RtValueStore::findWert(const RtInternalIdentifier& identifier) const {
-    const auto entry = identifier.getSemanticIndexSpec().isNone() ? values_.find(identifier)
-                                                                  : values_.find(normalizeIdentifier(identifier));
+const RtValueStore::Wert* RtValueStore::findWertByKey(const RtInternalIdentifier& identifier) const {
+    const auto entry = values_.find(normalizeIdentifier(identifier));
     return entry != values_.end() ? &entry->second : nullptr;
 }
 

@@ -73,7 +73,14 @@ public:
     void addInternalIdentifier(const RtInternalIdentifier& identifier);
 
     /// The value of the occurrence, with its semantic index resolved and its column ignored; null when absent.
-    const Wert* findWert(const RtInternalIdentifier& identifier) const;
+    /// Defined here, since the rules ask it for every occurrence that they look at.
+    const Wert* findWert(const RtInternalIdentifier& identifier) const {
+        if (!identifier.getSemanticIndexSpec().isNone()) {
+            return findWertByKey(identifier);
+        }
+        const auto entry = values_.find(identifier);
+        return entry != values_.end() ? &entry->second : nullptr;
+    }
     bool hasWert(const RtInternalIdentifier& identifier) const { return findWert(identifier) != nullptr; }
     /// The converted value, read through the identifier's enumeration column if it has one; empty when absent.
     const std::string& getWert(const RtInternalIdentifier& identifier) const;
@@ -96,6 +103,11 @@ public:
 
     /// Whether the occurrence itself is marked faulty or, with `includeContainers`, encloses one that is.
     bool isFaulty(const RtInternalIdentifier& identifier, bool includeContainers) const {
+        // Most blocks have no fault at all, and the rules ask this for every occurrence that they look at; a search
+        // of an empty set is a call all the same. A faulty container always encloses a faulty instance.
+        if (faultyInstances_.empty()) {
+            return false;
+        }
         return faultyInstances_.contains(identifier) || (includeContainers && faultyContainers_.contains(identifier));
     }
     /// Whether the index field is faulty in any repetition of its group at this prefix.
@@ -132,6 +144,8 @@ public:
     const UsbMapping& getUsbMapping() const { return usbMapping_; }
 
 private:
+    /// `findWert` for an identifier with a semantic index.
+    const Wert* findWertByKey(const RtInternalIdentifier& identifier) const;
     void raiseMaxima(const RtInternalIdentifier& identifier);
     void recordOccurrence(const RtInternalIdentifier& identifier);
     void markFaulty(const RtInternalIdentifier& identifier);

@@ -23,7 +23,12 @@ RuntimeController::RuntimeController(IErgebnis& ergebnis, RtValueStore& store, V
       storesContainers_(!meta.isNichtW29DV()) {}
 
 bool RuntimeController::isUsable(const RtInternalIdentifier& identifier, bool withContainers) const {
-    return isIdentifierUsable(identifier, store_, withContainers && storesContainers_);
+    const bool containers = withContainers && storesContainers_;
+    // The rules ask this for every occurrence that they look at, and nearly all of them have no semantic index.
+    if (identifier.getSemanticIndexSpec().isNone()) {
+        return !store_.isFaulty(identifier, containers);
+    }
+    return isIdentifierUsable(identifier, store_, containers);
 }
 
 InstanceState RuntimeController::instanceState(const RtInternalIdentifier& identifier, bool withContainers) const {

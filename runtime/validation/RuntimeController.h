@@ -429,6 +429,9 @@ private:
     bool findInstance(FieldInstanceRange& range, Walk walk, Test test) const;
     template <typename Test>
     bool findInstance(const IterationState& state, const FieldReference& reference, Walk walk, Test test) const;
+    /// The part of the above for a repeatable reference, apart so that the common case stays small enough to inline.
+    template <typename Test>
+    bool findInstanceInRange(const IterationState& state, const FieldReference& reference, Walk walk, Test test) const;
     /// Calls `visit` with each present instance of the range as it stands, and sets `anyAbsent` at an absent one.
     /// Stops and answers false at an unusable one.
     template <typename Visit>

@@ -17,6 +17,8 @@ public:
     std::set<Level> enabled = {Level::Trace, Level::Debug, Level::Info, Level::Warn, Level::Error, Level::Fatal};
     /// Each line behind the name of its level, as in "info: text".
     std::vector<std::string> lines;
+    /// How often the trace switch was asked.
+    mutable int traceQuestions = 0;
 
     void debug(const std::string& text) override { lines.push_back("debug: " + text); }
     void info(const std::string& text) override { lines.push_back("info: " + text); }
@@ -27,7 +29,10 @@ public:
 
     bool isDebugEnabled() const override { return enabled.contains(Level::Debug); }
     bool isInfoEnabled() const override { return enabled.contains(Level::Info); }
-    bool isTraceEnabled() const override { return enabled.contains(Level::Trace); }
+    bool isTraceEnabled() const override {
+        ++traceQuestions;
+        return enabled.contains(Level::Trace);
+    }
     bool isWarnEnabled() const override { return enabled.contains(Level::Warn); }
     bool isErrorEnabled() const override { return enabled.contains(Level::Error); }
     bool isFatalEnabled() const override { return enabled.contains(Level::Fatal); }

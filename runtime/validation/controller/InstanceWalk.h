@@ -53,6 +53,12 @@ bool RuntimeController::findInstance(const IterationState& state, const FieldRef
     if (!reference.isRepeatable()) {
         return withIdentifier(state, reference, test);
     }
+    return findInstanceInRange(state, reference, walk, test);
+}
+
+template <typename Test>
+bool RuntimeController::findInstanceInRange(const IterationState& state, const FieldReference& reference, Walk walk,
+                                            Test test) const {
     FieldInstanceRange range(reference, state);
     return findInstance(range, walk, test);
 }

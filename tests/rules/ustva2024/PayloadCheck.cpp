@@ -65,11 +65,15 @@ std::vector<Ergebnis> check(const std::string& payload, const CheckOptions& opti
     const ValidierungsParameter parameter{
         .steuernummerDefinition = &defdaten, .regelart = options.regelart, .stichtag = vesk::test::at(options.today)};
     ErgebnisFacade findings;
+    target.logger.traceQuestions = 0;
     ValidationCommand(options.rules != nullptr ? *options.rules : rules2024, parameter, meta.getMetaDataValidierung(),
                       target.logger)
         .execute(target.daten, {}, findings);
     if (options.trace != nullptr) {
         *options.trace = target.logger.lines;
+    }
+    if (options.traceQuestions != nullptr) {
+        *options.traceQuestions = target.logger.traceQuestions;
     }
     return findings.getErgebnisse();
 }

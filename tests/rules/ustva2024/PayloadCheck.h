@@ -36,6 +36,8 @@ struct CheckOptions {
     const tolvarrules_54_0::IValidatorIntern* rules = nullptr;
     /// Receives the trace; null switches it off.
     Lines* trace = nullptr;
+    /// Receives how often the check asked the trace switch; may be null.
+    int* traceQuestions = nullptr;
 };
 
 /// Reads a payload, checks it formally and runs the rules.

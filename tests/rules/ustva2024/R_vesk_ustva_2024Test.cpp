@@ -67,6 +67,17 @@ TEST(RuleSet2024, TimesEveryRuleThatItRuns) {
     EXPECT_THAT(timedRules("<Anmeldungssteuern/>"), SizeIs(6));
 }
 
+TEST(RuleSet2024, WithoutATraceAsksTheSwitchOnceForEachListOfRules) {
+    // The global error rules, the error rules and the hint rules.
+    constexpr int kRuleLists = 3;
+    const auto questions = [](Regelart regelart) {
+        int count = 0;
+        check(payloadXml(returnXml(kUStVA)), {.regelart = regelart, .traceQuestions = &count});
+        return count;
+    };
+    EXPECT_LE(questions(Regelart::All) - questions(Regelart::None), kRuleLists);
+}
+
 TEST(RuleSet2024, AFindingNamesItsRuleAndTheOccurrenceOfItsField) {
     const auto findings = check(payloadXml(returnXml(kUStVA, {{"Kz36", "1.00"}})));
 

@@ -20,6 +20,19 @@ TEST(IndexPrefixRegistry, KnowsExactlyThePrefixesOfWhatWasRecorded) {
     }
 }
 
+TEST(IndexPrefixRegistry, ARecordAfterAQueryCountsToo) {
+    IndexPrefixRegistry registry;
+    registry.record({"A", {1, 2}, 1});
+    EXPECT_TRUE(registry.contains({1, 1, 2}, -1));
+    registry.record({"A", {1, 2}, 1});
+    registry.record({"B", {4}, 1});
+    registry.record({"A", {1, 2}, 1});
+
+    EXPECT_TRUE(registry.contains({1, 1, 2}, -1));
+    EXPECT_TRUE(registry.contains({1, 4}, -1));
+    EXPECT_FALSE(registry.contains({1, 4, 2}, -1));
+}
+
 TEST(IndexPrefixRegistry, ThePositionBehindTheLevelIsOpenUnlessItIsTheLast) {
     // Each record gains a wildcard copy, which is enough to make the tables grow.
     constexpr std::int32_t kRecords = 500;

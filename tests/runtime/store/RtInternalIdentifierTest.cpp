@@ -48,6 +48,15 @@ TEST(RtInternalIdentifier, TheHashFollowsChangesAndIgnoresTheColumn) {
     EXPECT_FALSE(changed < plain || plain < changed);
 }
 
+TEST(RtInternalIdentifier, TheHashTakesInTheSemanticIndex) {
+    // Worked out by hand from the combination of the parts.
+    EXPECT_EQ(hashIndexVector(Indices{1}), 0xad2aca77e5cfd11d);
+    EXPECT_EQ(hashRtInternalIdentifier(Id("Text", {1, kWildcardIndex, 1}, kNoUsb, "", SemanticIndexSpec("DE"))),
+              0x17c1ee193e4f1f3e);
+    const SemanticIndexSpec byField(Id("Code", {1, 1}, kNoUsb));
+    EXPECT_EQ(hashRtInternalIdentifier(Id("Text", {1, kWildcardIndex, 1}, kNoUsb, "", byField)), 0x5d6b75a56388d743);
+}
+
 TEST(RtInternalIdentifier, ACopyOutlivesTheOriginalWithItsKeySource) {
     const Id keySource("Code", {1, 1}, kNoUsb);
     const auto copy = Id("Text", {1, kWildcardIndex, 1}, kNoUsb, "", SemanticIndexSpec(keySource)).clone();
