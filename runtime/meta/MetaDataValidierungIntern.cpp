@@ -45,6 +45,7 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& mo
       vzBasiert_(datenart.vzBasiert),
       w29dv_(datenart.w29dv),
       hasIndexFields_(getProperty(model, KEY_IndexFields)),
+      distinctUniqueNames_(model.hasDistinctUniqueNames()),
       legalCharCheckDeactivated_(findAnnotation(model, kDeactivateLegalCharCheck).has_value()) {}
 
 void MetaDataValidierungIntern::setLegalCharSequences(LegalCharSequences sequences) {
@@ -96,6 +97,21 @@ bool MetaDataValidierungIntern::isFeld(std::string_view path) const {
 
 bool MetaDataValidierungIntern::isContainer(std::string_view path) const {
     return model_.findContainer(path) != nullptr;
+}
+
+std::optional<FeldEckdaten> MetaDataValidierungIntern::findFeldEckdaten(std::string_view path) const {
+    const MetaFeld* feld = model_.findFeld(path);
+    if (feld == nullptr) {
+        return std::nullopt;
+    }
+    const std::string& uniqueName = feld->getUniqueName();
+    // Where fields share a unique name, the name may find another of them than the path does.
+    if (!distinctUniqueNames_) {
+        return FeldEckdaten{uniqueName, getPfadName(uniqueName), getMaxIndices(uniqueName), getMaxUSB(uniqueName),
+                            nullptr};
+    }
+    return FeldEckdaten{uniqueName, feld->getPfadName(), feld->getMaxIndices(), getMaxUSB(uniqueName),
+                        feld->findFormat()};
 }
 
 bool MetaDataValidierungIntern::isUniqueName(std::string_view name) const {

@@ -45,6 +45,7 @@ public:
     const std::string& getUniqueName(std::string_view path) const override;
     bool isFeld(std::string_view path) const override;
     bool isContainer(std::string_view path) const override;
+    std::optional<FeldEckdaten> findFeldEckdaten(std::string_view path) const override;
     bool isUniqueName(std::string_view name) const override;
 
     const IMetaFeld& getMetaFeld(std::string_view path) const override;
@@ -75,6 +76,8 @@ private:
     bool vzBasiert_;
     bool w29dv_;
     bool hasIndexFields_;
+    /// Then the unique name of a field finds that field itself.
+    bool distinctUniqueNames_;
     bool legalCharCheckDeactivated_;
     std::span<const LegalCharRange> legalCharRanges_;
     LegalCharSequences legalCharSequences_;

@@ -104,13 +104,13 @@ const boost::any& MetaDatenartVZApp::getWert(std::string_view key) const {
 
 boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaParameter& parameter) const {
     if (key == KEY_MetaFeld) {
-        return static_cast<const IMetaFeld*>(findFeld(getLookupParameter(parameter, "Feldpfad")));
+        return lookUpMetaFeld(getLookupParameter(parameter, "Feldpfad"));
     }
     if (key == KEY_MetaContainer) {
-        return static_cast<const IMetaContainer*>(findContainer(getLookupParameter(parameter, "Pfadname")));
+        return lookUpMetaContainer(getLookupParameter(parameter, "Pfadname"));
     }
     if (key == KEY_MetaFeldUnique) {
-        return static_cast<const IMetaFeld*>(findFeldUnique(getLookupParameter(parameter, "UniqueName")));
+        return lookUpMetaFeldUnique(getLookupParameter(parameter, "UniqueName"));
     }
     if (key == KEY_Annotation) {
         return properties_.getAnnotationWert(key, parameter);
@@ -120,6 +120,18 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaPara
         return found == annotatedEntities_.end() ? boost::any() : boost::any(found->second);
     }
     return getWert(key);
+}
+
+const IMetaFeld* MetaDatenartVZApp::lookUpMetaFeld(std::string_view pathOrUniqueName) const {
+    return findFeld(pathOrUniqueName);
+}
+
+const IMetaFeld* MetaDatenartVZApp::lookUpMetaFeldUnique(std::string_view uniqueName) const {
+    return findFeldUnique(uniqueName);
+}
+
+const IMetaContainer* MetaDatenartVZApp::lookUpMetaContainer(std::string_view path) const {
+    return findContainer(path);
 }
 
 void MetaDatenartVZApp::setXMLReader(std::unique_ptr<const IXMLReader> reader) {

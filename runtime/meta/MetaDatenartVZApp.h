@@ -39,6 +39,9 @@ public:
     /// Throws `std::runtime_error` for the keys that look up a field or a container.
     const boost::any& getWert(std::string_view key) const override;
     boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const override;
+    const IMetaFeld* lookUpMetaFeld(std::string_view pathOrUniqueName) const override;
+    const IMetaFeld* lookUpMetaFeldUnique(std::string_view uniqueName) const override;
+    const IMetaContainer* lookUpMetaContainer(std::string_view path) const override;
 
     void setXMLReader(std::unique_ptr<const IXMLReader> reader);
     void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
@@ -56,6 +59,8 @@ public:
     const MetaFeld* findFeldUnique(std::string_view uniqueName) const;
     /// Null when there is none.
     const MetaContainer* findContainer(std::string_view path) const;
+    /// Whether no two fields share a unique name.
+    bool hasDistinctUniqueNames() const { return felderByUniqueName_.size() == felder_.size(); }
 
     /// The unique name of the usb index field of each top-level container that has one.
     const std::vector<std::string>& getUsbIndexFeldNamen() const { return usbIndexFeldNamen_; }

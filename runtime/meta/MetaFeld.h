@@ -50,6 +50,8 @@ public:
     bool isIndexField() const { return indexField_; }
     /// Throws `std::runtime_error` when the record names no format.
     const IFormatDefinition& getFormat() const;
+    /// Null when the record names no format.
+    const IFormatDefinition* findFormat() const { return format_.get(); }
 
     /// The assessment year of the data kind, or `kDefaultVZJahr`.
     int getVZJahr() const;

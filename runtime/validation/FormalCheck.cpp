@@ -1,5 +1,9 @@
 #include "runtime/validation/FormalCheck.h"
 
+#include <algorithm>
+#include <compare>
+#include <set>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -45,6 +49,39 @@ bool isClosedEnumeration(const IFormatDefinition& format) {
     return feldtyp != nullptr && *feldtyp == "Enumeration";
 }
 
+/// A container occurrence, seen through one of its children, which must outlive the view.
+struct ContainerView {
+    std::string_view path;
+    std::int32_t usb;
+    std::span<const std::int32_t> indices;
+
+    /// Any strict order serves; this one compares the texts last.
+    bool operator<(const ContainerView& other) const {
+        if (usb != other.usb) {
+            return usb < other.usb;
+        }
+        if (path.size() != other.path.size()) {
+            return path.size() < other.path.size();
+        }
+        if (const auto order = std::lexicographical_compare_three_way(indices.begin(), indices.end(),
+                                                                      other.indices.begin(), other.indices.end());
+            std::is_neq(order)) {
+            return std::is_lt(order);
+        }
+        return path < other.path;
+    }
+};
+
+/// The occurrence that `parentContainerIdentifier` makes for the child at `path`; nothing at the top level.
+std::optional<ContainerView> viewParent(const RtInternalIdentifier& child, std::string_view path) {
+    const std::string_view parent = path.substr(0, path.rfind('/'));
+    if (parent.empty()) {
+        return std::nullopt;
+    }
+    const std::span<const std::int32_t> indices = child.getIndices();
+    return ContainerView{parent, child.getUsb(), indices.size() > 1 ? indices.first(indices.size() - 1) : indices};
+}
+
 std::optional<FormalFault> findLengthFault(std::string_view wert) {
     if (wert.size() > kMaxValueLength && utf8Length(wert) > kMaxValueLength) {
         return FormalFault(ErrorKey::kWertZuLang, FormalErrorId::WertZuLang);
@@ -78,8 +115,8 @@ std::int32_t FormalCheck::run() {
 }
 
 void FormalCheck::checkOccurrence(const IIdentifier& occurrence) {
-    if (meta_.isFeld(occurrence.getName())) {
-        checkField(occurrence);
+    if (const std::optional<FeldEckdaten> feld = meta_.findFeldEckdaten(occurrence.getName())) {
+        checkField(occurrence, *feld);
     } else if (meta_.isContainer(occurrence.getName()) && !meta_.isNichtW29DV()) {
         checkContainer(occurrence);
     } else {
@@ -93,14 +130,19 @@ void FormalCheck::checkContainer(const IIdentifier& occurrence) {
     }
     // A pretty-printer writes a group without children on two lines, and its line break is no text of the group.
     if (const std::string text = daten_.getWert(&occurrence); text.find_first_not_of(kXmlWhiteSpace) != text.npos) {
-        accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), RtValueStore::Wert{text, text});
+        const auto [entry, isNew] =
+            accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), Accepted{{text, text}, {}});
+        if (isNew) {
+            // A container is named by its path.
+            entry->second.pfad = entry->first.getName();
+        }
     }
 }
 
-void FormalCheck::checkField(const IIdentifier& occurrence) {
-    const std::string& name = meta_.getUniqueName(occurrence.getName());
-    const std::int32_t maxUsb = meta_.getMaxUSB(name);
-    if (reported(occurrence, findIndexFault(occurrence, meta_.getMaxIndices(name))) ||
+void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& feld) {
+    const std::string& name = feld.uniqueName;
+    const std::int32_t maxUsb = feld.maxUsb;
+    if (reported(occurrence, findIndexFault(occurrence, feld.maxIndices)) ||
         reported(occurrence, findUsbFault(occurrence.getUsb(), maxUsb))) {
         return;
     }
@@ -108,16 +150,18 @@ void FormalCheck::checkField(const IIdentifier& occurrence) {
         logger.trace("Field == " + daten_.getPfad(&occurrence));
     }
 
-    const IFormatDefinition& format = *meta_.getFormatDefinition(name);
+    // The lookup throws for a field without a format.
+    const IFormatDefinition& format = feld.format != nullptr ? *feld.format : *meta_.getFormatDefinition(name);
     std::optional<RtValueStore::Wert> wert = isOhnePruefung(format) ? presenceMark() : readValue(occurrence, format);
     if (!wert) {
         store_.addExternalIdentifier(occurrence);
         return;
     }
-    const auto [entry, isNew] = accepted_.try_emplace(
-        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()), std::move(*wert));
+    const auto [entry, isNew] =
+        accepted_.try_emplace(RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()),
+                              Accepted{std::move(*wert), feld.pfadName});
     if (isNew && maxUsb != kNoUsb) {
-        store_.getUsbMapping().registerUsb(entry->first, entry->second.converted);
+        store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
 }
 
@@ -168,15 +212,27 @@ std::optional<FormalFault> FormalCheck::findTextFault(const std::string& wert, c
 }
 
 void FormalCheck::addEnclosingContainers() {
+    // Siblings share their container, which is therefore built and sought only for the first of them.
+    std::set<ContainerView> seen;
     // Inserting leaves a map's iterators valid, and a container that the loop meets later already has its parents.
-    for (const auto& entry : accepted_) {
-        const RtInternalIdentifier* child = &entry.first;
-        while (auto parent = parentContainerIdentifier(*child, meta_.getPfadName(child->getName()))) {
-            const auto [container, isNew] = accepted_.try_emplace(std::move(*parent), presenceMark());
+    for (const auto& [identifier, entry] : accepted_) {
+        const RtInternalIdentifier* child = &identifier;
+        std::string_view path = entry.pfad;
+        while (const std::optional<ContainerView> view = viewParent(*child, path)) {
+            if (!seen.insert(*view).second) {
+                break;
+            }
+            std::optional<RtInternalIdentifier> parent = parentContainerIdentifier(*child, path);
+            if (!parent) {
+                break;
+            }
+            const auto [container, isNew] =
+                accepted_.try_emplace(std::move(*parent), Accepted{presenceMark(), view->path});
             if (!isNew) {
                 break;
             }
             child = &container->first;
+            path = view->path;
         }
     }
 }
@@ -188,8 +244,8 @@ void FormalCheck::storeAcceptedValues() {
         if (identifier.getUsb() != kNoUsb) {
             identifier.setUsb(store_.getUsbMapping().toInternalUsb(identifier));
         }
-        store_.insertWert(std::move(identifier), std::move(entry.mapped().original),
-                          std::move(entry.mapped().converted));
+        RtValueStore::Wert& wert = entry.mapped().wert;
+        store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted));
     }
 }
 

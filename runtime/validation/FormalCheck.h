@@ -4,8 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/format/IFormatDefinition.h"
+#include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/RtValueStore.h"
 #include "runtime/validation/FormalFault.h"
 #include "runtime/validation/LegalCharTester.h"
@@ -27,7 +29,7 @@ public:
 private:
     void checkOccurrence(const IIdentifier& occurrence);
     void checkContainer(const IIdentifier& occurrence);
-    void checkField(const IIdentifier& occurrence);
+    void checkField(const IIdentifier& occurrence, const FeldEckdaten& feld);
     /// Both forms of the value; nothing when it is rejected.
     std::optional<RtValueStore::Wert> readValue(const IIdentifier& occurrence, const IFormatDefinition& format);
     std::optional<FormalFault> findTextFault(const std::string& wert, const IFormatDefinition& format) const;
@@ -45,8 +47,14 @@ private:
     RtValueStore& store_;
     const IDaten& daten_;
     LegalCharTester zeichenTester_;
+    /// A value that passed, with the path through which its containers are found.
+    struct Accepted {
+        RtValueStore::Wert wert;
+        /// Refers into the model or, for a container, into its key.
+        std::string_view pfad;
+    };
     /// The values wait here under their delivered usb, which can be translated only when all of them are known.
-    std::map<RtInternalIdentifier, RtValueStore::Wert> accepted_;
+    std::map<RtInternalIdentifier, Accepted> accepted_;
     std::int32_t tolerierteFehler_ = 0;
 };
 

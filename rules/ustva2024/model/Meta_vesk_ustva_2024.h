@@ -20,6 +20,15 @@ public:
     boost::any getWertParams(std::string_view key, const tolvarrules_54_0::MetaParameter& parameter) const override {
         return model_.getWertParams(key, parameter);
     }
+    const tolvarrules_54_0::IMetaFeld* lookUpMetaFeld(std::string_view pathOrUniqueName) const override {
+        return model_.lookUpMetaFeld(pathOrUniqueName);
+    }
+    const tolvarrules_54_0::IMetaFeld* lookUpMetaFeldUnique(std::string_view uniqueName) const override {
+        return model_.lookUpMetaFeldUnique(uniqueName);
+    }
+    const tolvarrules_54_0::IMetaContainer* lookUpMetaContainer(std::string_view path) const override {
+        return model_.lookUpMetaContainer(path);
+    }
 
     const tolvarrules_54_0::MetaDatenartVZApp& getModel() const { return model_; }
     const tolvarrules_54_0::IMetaDataValidierung& getMetaDataValidierung() const {

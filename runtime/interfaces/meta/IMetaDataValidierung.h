@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -17,6 +18,17 @@ class IFormatDefinition;
 
 /// Sequences of several code points that count as one legal character.
 using LegalCharSequences = std::vector<std::u32string>;
+
+/// What the formal check reads of a field for every occurrence. It refers into the model.
+struct FeldEckdaten {
+    const std::string& uniqueName;
+    // As `getPfadName`, `getMaxIndices` and `getMaxUSB` answer for the unique name.
+    const std::string& pfadName;
+    const Indices& maxIndices;
+    int maxUsb;
+    /// What `getFormatDefinition` answers for the unique name, or null; then ask it, and it may throw.
+    const IFormatDefinition* format;
+};
 
 /// The typed view of a meta model that a check run asks.
 ///
@@ -53,6 +65,9 @@ public:
     /// Whether a field has this path or, for a text that does not begin with '/', this unique name.
     virtual bool isFeld(std::string_view path) const = 0;
     virtual bool isContainer(std::string_view path) const = 0;
+    /// Nothing unless `isFeld(path)`; otherwise what `getUniqueName` answers for the path, and the field's limits.
+    /// The formal check asks this for every occurrence, so it costs a single search.
+    virtual std::optional<FeldEckdaten> findFeldEckdaten(std::string_view path) const = 0;
     virtual const Indices& getMaxIndices(const IMetaFeld& feld) const = 0;
     virtual const Indices& getMaxIndices(std::string_view uniqueName) const = 0;
     virtual const Indices& getContainerMaxIndices(std::string_view path) const = 0;

@@ -39,8 +39,23 @@ public:
     virtual boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const = 0;
 };
 
+class IMetaContainer;
+class IMetaFeld;
+
 /// The meta model of one data kind and assessment period.
-class IMetaDatenartVZApp : public IParameterizedMetaEntity {};
+class IMetaDatenartVZApp : public IParameterizedMetaEntity {
+public:
+    // A check looks fields and containers up for every occurrence. Each of these answers what `getWertParams` answers
+    // for its key with the name as the one parameter, and that is what the defaults ask; a model that can answer
+    // without the parameter list overrides them. Read them through `findMetaFeld` and its siblings in MetaKeys.h.
+
+    /// "MetaFeld": a path or, for a text that does not begin with '/', a unique name.
+    virtual const IMetaFeld* lookUpMetaFeld(std::string_view pathOrUniqueName) const;
+    /// "MetaFeldUnique".
+    virtual const IMetaFeld* lookUpMetaFeldUnique(std::string_view uniqueName) const;
+    /// "MetaContainer".
+    virtual const IMetaContainer* lookUpMetaContainer(std::string_view path) const;
+};
 
 /// A group element of the payload.
 class IMetaContainer : public IParameterizedMetaEntity {};

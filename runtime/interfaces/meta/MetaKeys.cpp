@@ -21,16 +21,28 @@ T lookUp(const IMetaDatenartVZApp& model, MetaKey<T> key, std::string_view param
 
 }  // namespace
 
+const IMetaFeld* IMetaDatenartVZApp::lookUpMetaFeld(std::string_view pathOrUniqueName) const {
+    return lookUp(*this, KEY_MetaFeld, pathOrUniqueName);
+}
+
+const IMetaFeld* IMetaDatenartVZApp::lookUpMetaFeldUnique(std::string_view uniqueName) const {
+    return lookUp(*this, KEY_MetaFeldUnique, uniqueName);
+}
+
+const IMetaContainer* IMetaDatenartVZApp::lookUpMetaContainer(std::string_view path) const {
+    return lookUp(*this, KEY_MetaContainer, path);
+}
+
 const IMetaFeld* findMetaFeld(const IMetaDatenartVZApp& model, std::string_view pathOrUniqueName) {
-    return lookUp(model, KEY_MetaFeld, pathOrUniqueName);
+    return model.lookUpMetaFeld(pathOrUniqueName);
 }
 
 const IMetaFeld* findMetaFeldUnique(const IMetaDatenartVZApp& model, std::string_view uniqueName) {
-    return lookUp(model, KEY_MetaFeldUnique, uniqueName);
+    return model.lookUpMetaFeldUnique(uniqueName);
 }
 
 const IMetaContainer* findMetaContainer(const IMetaDatenartVZApp& model, std::string_view path) {
-    return lookUp(model, KEY_MetaContainer, path);
+    return model.lookUpMetaContainer(path);
 }
 
 std::optional<std::string> findAnnotation(const IParameterizedMetaEntity& entity, std::string_view annotation) {

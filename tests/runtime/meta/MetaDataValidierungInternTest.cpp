@@ -56,6 +56,39 @@ TEST(MetaDataValidierung, DescribesRepetitions) {
                 ElementsAre("/Akte/Posten/Teil", "Art", "Betrag_1", "Text"));
 }
 
+TEST(MetaDataValidierung, FindsWhatTheFormalCheckNeedsOfAFieldAsTheSingleLookupsAnswer) {
+    for (const bool sharedName : {false, true}) {
+        for (const bool w29dv : {true, false}) {
+            SyntheticTables tables;
+            tables.datenart.w29dv = w29dv;
+            if (sharedName) {
+                // The unique name then finds one of the two fields, and which one depends on the kind of model.
+                tables.felder.push_back({.uniqueName = "Text", .pfad = "/Anlage/Text", .format = &synthetic::kCount});
+            }
+            const SyntheticModel model(tables);
+            const IMetaDataValidierung& view = model.view();
+            for (const FeldDeskriptor& record : tables.felder) {
+                for (const std::string_view name : {record.pfad, record.uniqueName}) {
+                    const auto feld = view.findFeldEckdaten(name);
+                    ASSERT_TRUE(feld.has_value()) << name;
+                    const std::string& uniqueName = view.getUniqueName(name);
+                    EXPECT_EQ(feld->uniqueName, uniqueName) << name;
+                    EXPECT_EQ(feld->pfadName, view.getPfadName(uniqueName)) << name;
+                    EXPECT_EQ(feld->maxIndices, view.getMaxIndices(uniqueName)) << name;
+                    EXPECT_EQ(feld->maxUsb, view.getMaxUSB(uniqueName)) << name;
+                    if (feld->format != nullptr) {
+                        EXPECT_EQ(feld->format, view.getFormatDefinition(uniqueName)) << name;
+                    }
+                }
+            }
+            EXPECT_EQ(view.findFeldEckdaten("Text")->format == nullptr, sharedName);
+            for (const char* other : {"/Akte/Posten", "Betrag", "x", ""}) {
+                EXPECT_FALSE(view.findFeldEckdaten(other).has_value()) << other;
+            }
+        }
+    }
+}
+
 TEST(MetaDataValidierung, AnUnknownNameHasANeutralAnswerOrIsRefused) {
     const SyntheticModel model;
     const IMetaDataValidierung& view = model.view();

@@ -181,6 +181,7 @@ TEST(FormalCheckTest, UnknownNamesAreReportedLastAndOncePerName) {
 TEST(FormalCheckTest, ContainersArePresentThroughAnAcceptedValueOrTheirOwnText) {
     // A pretty-printer writes a group without children on two lines: its line break and indent are no text.
     CheckedBlock block({{"Menge", "1", {1, 2, 2, 1}},
+                        {"Menge", "2", {1, 2, 1, 1}},
                         {"/Akte/Kind", "da", {1, 1}},
                         {"/Akte/Kind", "", {1, 2}},
                         {"/Akte/Kind", "\n  \t\r\n", {1, 3}},
@@ -189,6 +190,7 @@ TEST(FormalCheckTest, ContainersArePresentThroughAnAcceptedValueOrTheirOwnText) 
 
     EXPECT_THAT(block.findings(), IsEmpty());
     EXPECT_EQ(store.getWert(at("/Akte/Posten/Teil", {1, 2, 2})), "X");
+    EXPECT_EQ(store.getWert(at("/Akte/Posten/Teil", {1, 2, 1})), "X");
     EXPECT_EQ(store.getWert(at("/Akte/Posten", {1, 2})), "X");
     EXPECT_EQ(store.getWert(at("/Akte", {1})), "X");
     EXPECT_FALSE(store.hasWert(at("/Akte/Posten", {1, 1})));
@@ -197,6 +199,12 @@ TEST(FormalCheckTest, ContainersArePresentThroughAnAcceptedValueOrTheirOwnText) 
     EXPECT_FALSE(store.hasWert(at("/Akte/Kind", {1, 3})));
     EXPECT_EQ(store.getWert(at("/Akte/Kind", {1, 4})), "\xC2\xA0") << "a no-break space is text to XML";
     EXPECT_EQ(store.getWert(at("Art", {1, 2, 1})), "A") << "the preset key of a group that occurs once";
+
+    // The group that holds text of its own is found, not made, on the way up from its child; its own way up remains.
+    CheckedBlock grouped({{"Menge", "1", {1, 3, 1, 1}}, {"/Akte/Posten/Teil", "t", {1, 3, 1}}});
+    EXPECT_EQ(grouped.store().getWert(at("/Akte/Posten/Teil", {1, 3, 1})), "t");
+    EXPECT_EQ(grouped.store().getWert(at("/Akte/Posten", {1, 3})), "X");
+    EXPECT_EQ(grouped.store().getWert(at("/Akte", {1})), "X");
 }
 
 TEST(FormalCheckTest, ADataKindThatStoresNoContainersTakesADeliveredOneForUnknown) {
