@@ -73,20 +73,26 @@ std::string stepsToString(std::span<const PathStep> steps) {
     return text;
 }
 
-PathMatcher::PathMatcher(std::vector<PathStep> query)
-    : query_(std::move(query)), levels_{{.begin = 0, .belowMatch = false}}, progress_{0} {}
-
-void PathMatcher::push(const PathStep& step) {
-    if (currentProgress().empty()) {
-        ++idleSteps_;
-        return;
+PathMatcher::PathMatcher(std::vector<PathStep> query) : query_(std::move(query)) {
+    for (const PathStep& step : query_) {
+        // A descendant step lets the path go on with a step of any kind.
+        continuationsAfter_.push_back(step.kind == StepKind::Descendant
+                                          ? bitOf(StepKind::Element) | bitOf(StepKind::Attribute) |
+                                                bitOf(StepKind::Descendant)
+                                          : bitOf(step.kind));
     }
-    const Level previous = levels_.back();
+    continuationsAfter_.push_back(0);
+    levels_.push_back({.begin = 0, .belowMatch = false});
+    addProgress(levels_.back(), 0);
+}
+
+void PathMatcher::advance(const PathStep& step) {
+    const std::size_t previousBegin = levels_.back().begin;
     const std::size_t previousEnd = progress_.size();
-    levels_.push_back({.begin = previousEnd, .belowMatch = previous.belowMatch});
+    Level level{.begin = previousEnd, .belowMatch = levels_.back().belowMatch};
 
     std::size_t firstUntried = 0;
-    for (std::size_t i = previous.begin; i < previousEnd; ++i) {
+    for (std::size_t i = previousBegin; i < previousEnd; ++i) {
         std::size_t next = progress_[i];
         if (next < firstUntried) {
             continue;
@@ -94,48 +100,23 @@ void PathMatcher::push(const PathStep& step) {
         // A descendant step on either side takes in the other side's step, as its last or not, or stands for nothing.
         while (next < query_.size() &&
                (query_[next].kind == StepKind::Descendant || step.kind == StepKind::Descendant)) {
-            addProgress(next);
-            addProgress(++next);
+            addProgress(level, next);
+            addProgress(level, ++next);
         }
         if (next == query_.size()) {
-            levels_.back().belowMatch = true;
+            level.belowMatch = true;
         } else if (stepsAgree(query_[next], step)) {
-            addProgress(next + 1);
+            addProgress(level, next + 1);
         }
         firstUntried = next + 1;
     }
+    levels_.push_back(level);
 }
 
-void PathMatcher::pop() {
-    if (idleSteps_ > 0) {
-        --idleSteps_;
-        return;
-    }
-    progress_.resize(levels_.back().begin);
-    levels_.pop_back();
-}
-
-PathMatch PathMatcher::match() const {
-    const auto progress = currentProgress();
-    if (!progress.empty() && progress.back() == query_.size()) {
-        return PathMatch::Full;
-    }
-    return levels_.back().belowMatch ? PathMatch::Below : PathMatch::None;
-}
-
-bool PathMatcher::canContinueWith(StepKind kind) const {
-    return std::ranges::any_of(currentProgress(), [&](std::size_t next) {
-        return next < query_.size() && (query_[next].kind == kind || query_[next].kind == StepKind::Descendant);
-    });
-}
-
-std::span<const std::size_t> PathMatcher::currentProgress() const {
-    return std::span(progress_).subspan(levels_.back().begin);
-}
-
-void PathMatcher::addProgress(std::size_t matchedSteps) {
-    if (currentProgress().empty() || progress_.back() < matchedSteps) {
+void PathMatcher::addProgress(Level& level, std::size_t matchedSteps) {
+    if (progress_.size() == level.begin || progress_.back() < matchedSteps) {
         progress_.push_back(matchedSteps);
+        level.continuations |= continuationsAfter_[matchedSteps];
     }
 }
 

@@ -53,15 +53,34 @@ class PathMatcher {
 public:
     explicit PathMatcher(std::vector<PathStep> query);
 
-    void push(const PathStep& step);
+    void push(const PathStep& step) {
+        if (levels_.back().begin == progress_.size()) {
+            ++idleSteps_;
+        } else {
+            advance(step);
+        }
+    }
 
     /// Takes back the latest `push`.
-    void pop();
+    void pop() {
+        if (idleSteps_ > 0) {
+            --idleSteps_;
+        } else {
+            progress_.resize(levels_.back().begin);
+            levels_.pop_back();
+        }
+    }
 
-    PathMatch match() const;
+    PathMatch match() const {
+        const Level& level = levels_.back();
+        if (progress_.size() > level.begin && progress_.back() == query_.size()) {
+            return PathMatch::Full;
+        }
+        return level.belowMatch ? PathMatch::Below : PathMatch::None;
+    }
 
     /// False if no path that goes on with a step of this kind can match fully.
-    bool canContinueWith(StepKind kind) const;
+    bool canContinueWith(StepKind kind) const { return (levels_.back().continuations & bitOf(kind)) != 0; }
 
 private:
     /// The state after one step of the path.
@@ -69,12 +88,21 @@ private:
         /// Where the level's part of `progress_` begins.
         std::size_t begin;
         bool belowMatch;
+        /// One bit per kind of step with which the path can go on, as `bitOf` gives it.
+        unsigned continuations = 0;
     };
 
-    std::span<const std::size_t> currentProgress() const;
-    void addProgress(std::size_t matchedSteps);
+    static constexpr unsigned bitOf(StepKind kind) { return 1U << static_cast<unsigned>(kind); }
+
+    /// `push` for a path that is not idle.
+    void advance(const PathStep& step);
+
+    /// Adds to the progress of `level`, the one that is being pushed.
+    void addProgress(Level& level, std::size_t matchedSteps);
 
     std::vector<PathStep> query_;
+    /// For each number of query steps that a path may have used up, the kinds of step with which it can go on.
+    std::vector<unsigned> continuationsAfter_;
     std::vector<Level> levels_;
     /// Per level, in ascending order, how many query steps the path may have used up. Only descendant steps make that
     /// more than one number.

@@ -6,7 +6,6 @@ namespace vesk::util::xml {
 namespace {
 
 constexpr std::size_t kMaxDepth = 512;
-constexpr std::size_t kMaxAttributes = 256;
 constexpr std::size_t kMaxDeclarationsInScope = 256;
 constexpr std::size_t kMaxNamespaceLength = 512;
 constexpr std::size_t kMaxDocumentTypeBytes = 100'000;
@@ -34,11 +33,10 @@ std::size_t countAttributes(std::string_view tag) {
 
 }  // namespace
 
-const char16_t* ScanLimits::admitNextTag(std::string_view rest) {
+const char16_t* ScanLimits::admitLongTag(std::string_view rest) {
     if (!startsWithStartTag(rest)) {
         return nullptr;
     }
-    // No tag holds a second '<', and nearly all are too short to need counting.
     const std::string_view tag = rest.substr(0, rest.find('<', 1));
     return tag.size() > kMaxAttributes && countAttributes(tag) > kMaxAttributes ? u"Ein Element hat zu viele Attribute"
                                                                                 : nullptr;

@@ -15,7 +15,14 @@ namespace vesk::util::xml {
 class ScanLimits {
 public:
     /// For the rest of the document before each step of the scan, since Xerces reads a whole tag before it reports it.
-    static const char16_t* admitNextTag(std::string_view rest);
+    static const char16_t* admitNextTag(std::string_view rest) {
+        // A tag ends in front of the next '<'. Nearly every one is too short to hold too many attributes.
+        if (rest.size() <= kMaxAttributes || rest.front() != '<' ||
+            rest.substr(1, kMaxAttributes).find('<') != std::string_view::npos) {
+            return nullptr;
+        }
+        return admitLongTag(rest);
+    }
     /// For the whole document when its document type begins, which Xerces also reads at one go.
     static const char16_t* admitDocumentType(std::string_view document);
 
@@ -27,6 +34,11 @@ public:
     void endElement() { --depth_; }
 
 private:
+    static constexpr std::size_t kMaxAttributes = 256;
+
+    /// For a tag that `admitNextTag` cannot pass at a glance.
+    static const char16_t* admitLongTag(std::string_view rest);
+
     std::size_t depth_ = 0;
     std::size_t declarationsInScope_ = 0;
     std::size_t elementNames_ = 0;

@@ -45,7 +45,8 @@ std::size_t pieceLength(std::string_view text) {
             return sectionLength(text, section);
         }
     }
-    return std::min(text.find_first_of("&<", 1), text.size());
+    // Unlike `find_first_of`, this does not look up every character in a set.
+    return std::find_if(text.begin() + 1, text.end(), [](char c) { return c == '&' || c == '<'; }) - text.begin();
 }
 
 /// What a piece of raw content contributes to the text: a CDATA section its content, anything else itself.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -16,10 +17,12 @@ constexpr XMLSize_t kTranscoderBlockSize = 4096;
 
 using XmlStringView = std::basic_string_view<XMLCh>;
 
+constexpr XMLCh kFirstNonAscii = 0x80;
+
 std::string replaceNonAscii(XmlStringView units) {
     std::string text;
     for (const XMLCh unit : units) {
-        text += unit < 0x80 ? static_cast<char>(unit) : '?';
+        text += unit < kFirstNonAscii ? static_cast<char>(unit) : '?';
     }
     return text;
 }
@@ -35,6 +38,19 @@ constexpr std::size_t kMaxUnitBytes = 4;
 
 bool isSurrogate(char32_t unit, char32_t first) {
     return unit >= first && unit < first + kSurrogatesEach;
+}
+
+/// Null unless every unit up to `length` or to the terminating zero is ASCII.
+std::optional<std::string> asAscii(const XMLCh* text, std::size_t length) {
+    std::size_t end = 0;
+    while (end < length && text[end] != 0 && text[end] < kFirstNonAscii) {
+        ++end;
+    }
+    // Behind a zero within the length, a unit that cannot be converted still decides the result.
+    if (end != length && (length != kZeroTerminated || text[end] != 0)) {
+        return std::nullopt;
+    }
+    return std::string(text, text + end);
 }
 
 }  // namespace
@@ -67,10 +83,11 @@ std::string transcodeToUtf8(const XMLCh* text, std::size_t length, xercesc::XMLT
     if (text == nullptr) {
         return {};
     }
-    const XmlStringView units = length == kZeroTerminated ? XmlStringView(text) : XmlStringView(text, length);
-    if (units.empty()) {
-        return {};
+    // Names and messages are nearly always ASCII, which UTF-8 writes as it is; this spares a transcoder's buffers.
+    if (std::optional<std::string> ascii = asAscii(text, length)) {
+        return *std::move(ascii);
     }
+    const XmlStringView units = length == kZeroTerminated ? XmlStringView(text) : XmlStringView(text, length);
     try {
         const xercesc::TranscodeToStr converted(units.data(), units.size(), &utf8Transcoder);
         return reinterpret_cast<const char*>(converted.str());

@@ -18,6 +18,20 @@
 
 namespace vesk::util::xml {
 
+/// Stands in for the SAX events of the elements that the content handler does not look at, since Xerces' SAX layer
+/// spends far more on an element than the limits do. Only elements without attributes take this way, so that every
+/// namespace declaration is still reported.
+class SkippedElements {
+public:
+    /// Whether the elements that start now interest the content handler only as far as the limits go.
+    virtual bool areSkipped() const = 0;
+    virtual void startSkipped() = 0;
+    virtual void endSkipped() = 0;
+
+protected:
+    ~SkippedElements() = default;
+};
+
 /// A SAX reader that reports source offsets and is safe on untrusted documents: it opens nothing outside the document,
 /// and an ENTITY or ATTLIST declaration is a `SAXParseException`. So every element and attribute that it reports is
 /// written in the document at the place where it is reported.
@@ -37,10 +51,25 @@ public:
     /// The encoding in which the scan decodes the document at this point, or null before it starts.
     const XMLCh* getEncodingInUse() const;
 
+    /// Null for none.
+    void setSkippedElements(SkippedElements* skippedElements) { skippedElements_ = skippedElements; }
+
+    /// False for a content handler that takes the content from the offsets, which spares passing on every text.
+    void setReportsCharacters(bool reportsCharacters) { reportsCharacters_ = reportsCharacters; }
+
 private:
+    void startDocument() override;
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override;
+    void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
+                    const XMLCh* prefix) override;
+
+    void docCharacters(const XMLCh* characters, XMLSize_t length, bool isCdata) override {
+        if (reportsCharacters_) {
+            SAX2XMLReaderImpl::docCharacters(characters, length, isCdata);
+        }
+    }
 
     // A DeclHandler would do this too, but for it Xerces formats every content model, with unbounded recursion.
     void entityDecl(const xercesc::DTDEntityDecl& entity, bool isParameterEntity, bool isIgnored) override;
@@ -48,6 +77,10 @@ private:
 
     const xercesc::Locator* locator_ = nullptr;
     std::size_t elementNameId_ = 0;
+    SkippedElements* skippedElements_ = nullptr;
+    bool reportsCharacters_ = true;
+    /// Per open element, whether it went to `skippedElements_`.
+    std::vector<bool> openSkipped_;
 };
 
 /// An element whose start tag has been read and whose end tag has not.

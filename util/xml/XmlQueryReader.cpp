@@ -70,7 +70,9 @@ public:
 
 private:
     RawTextRange nextInBytes() {
-        const std::size_t open = tag_.find_first_of("\"'");
+        // Unlike `find_first_of`, this does not look up every byte in a set.
+        const auto quote = std::ranges::find_if(tag_, [](char c) { return c == '"' || c == '\''; });
+        const std::size_t open = quote != tag_.end() ? quote - tag_.begin() : std::string_view::npos;
         const std::size_t close = open == std::string_view::npos ? open : tag_.find(tag_[open], open + 1);
         if (close == std::string_view::npos) {
             throw XmlReaderHandlerException();
@@ -100,7 +102,7 @@ private:
 
 /// Follows the parser through the document and turns its events into ranges of the document's bytes. Subtrees in which
 /// nothing can match are only counted.
-class XmlReaderHandler : public xercesc::DefaultHandler {
+class XmlReaderHandler : public xercesc::DefaultHandler, public SkippedElements {
 public:
     XmlReaderHandler(std::string_view document, const XPathQuery& root, std::string_view stopPath,
                      XmlParserContext& context, ContentTransformer* transformer)
@@ -157,11 +159,11 @@ public:
 
     void startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                       const xercesc::Attributes& attributes) override {
-        refuseFor(context_.limits.admitElement(context_.reader->getElementNameId(), sourceOffset() - stepStart_));
-        if (!wantsChildren_) {
-            ++skippedDepth_;
+        if (areSkipped()) {
+            startSkipped();
             return;
         }
+        admitElement();
         const OpenElement& element = openElement(toUtf8(localName));
         if (stopMatcher_.match() == PathMatch::Full) {
             done_ = true;
@@ -171,11 +173,11 @@ public:
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
-        context_.limits.endElement();
         if (skippedDepth_ > 0) {
-            --skippedDepth_;
+            endSkipped();
             return;
         }
+        context_.limits.endElement();
         const OpenElement& element = context_.openElements.back();
         // An empty-element tag ends in the step in which it began.
         const std::size_t contentEnd = std::max(stepStart_, element.contentStart);
@@ -199,7 +201,24 @@ public:
 
     void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
 
+    // The reader reports most skipped elements through these in place of `startElement` and `endElement`.
+    bool areSkipped() const override { return !wantsChildren_; }
+
+    void startSkipped() override {
+        admitElement();
+        ++skippedDepth_;
+    }
+
+    void endSkipped() override {
+        context_.limits.endElement();
+        --skippedDepth_;
+    }
+
 private:
+    void admitElement() {
+        refuseFor(context_.limits.admitElement(context_.reader->getElementNameId(), sourceOffset() - stepStart_));
+    }
+
     void refuseFor(const XMLCh* reason) const {
         if (reason != nullptr) {
             context_.reader->refuse(reason);
@@ -294,15 +313,15 @@ private:
 /// Connects the handlers of one pass to a reader that may outlive them.
 class HandlerRegistration {
 public:
-    HandlerRegistration(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
-        : reader_(reader), encodingHandler_(encodingHandler) {
-        reader_.installAdvDocHandler(&encodingHandler_);
+    HandlerRegistration(RestrictedSaxReader& reader, XmlReaderHandler& handler) : reader_(reader) {
         setHandler(&handler);
+        // The handler takes every text from the offsets.
+        reader_.setReportsCharacters(false);
     }
 
     ~HandlerRegistration() {
         setHandler(nullptr);
-        reader_.removeAdvDocHandler(&encodingHandler_);
+        reader_.setReportsCharacters(true);
     }
 
     HandlerRegistration(const HandlerRegistration&) = delete;
@@ -310,6 +329,7 @@ public:
 
 private:
     void setHandler(XmlReaderHandler* handler) {
+        reader_.setSkippedElements(handler);
         reader_.setContentHandler(handler);
         reader_.setErrorHandler(handler);
         reader_.setLexicalHandler(handler);
@@ -317,6 +337,24 @@ private:
         reader_.setDTDHandler(handler);
     }
 
+    RestrictedSaxReader& reader_;
+};
+
+/// Lets the encoding handler see the XML declaration. The reader calls it for every event while it is installed, but
+/// only the prolog can hold a declaration.
+class EncodingCheck {
+public:
+    EncodingCheck(xercesc::SAX2XMLReader& reader, XmlEncodingHandler& encodingHandler)
+        : reader_(reader), encodingHandler_(encodingHandler) {
+        reader_.installAdvDocHandler(&encodingHandler_);
+    }
+
+    ~EncodingCheck() { reader_.removeAdvDocHandler(&encodingHandler_); }
+
+    EncodingCheck(const EncodingCheck&) = delete;
+    EncodingCheck& operator=(const EncodingCheck&) = delete;
+
+private:
     xercesc::SAX2XMLReader& reader_;
     XmlEncodingHandler& encodingHandler_;
 };
@@ -386,12 +424,13 @@ XmlResultSet runPass(std::string_view document, const XPathQuery& root, const Xm
     if (freshReader) {
         context.reader = std::make_unique<RestrictedSaxReader>();
     }
-    const HandlerRegistration registration(*context.reader, handler, encodingHandler);
+    const HandlerRegistration registration(*context.reader, handler);
 
     try {
         // A scan that ends in an exception cannot be continued.
         bool more = std::exchange(context.moreToParse, false);
         if (freshReader) {
+            const EncodingCheck encodingCheck(*context.reader, encodingHandler);
             more = parseProlog(document, options.expectedEncoding, context);
             takeEncodingInUse(context);
         }

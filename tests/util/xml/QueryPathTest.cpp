@@ -36,6 +36,34 @@ TEST(QueryPathTest, TellsAMatchFromAPlaceBelowOne) {
     }
 }
 
+TEST(QueryPathTest, KnowsWhichKindsOfStepCanStillLeadToAMatch) {
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        {"a/b", "", true, false},  {"a/@b", "a", false, true},   {"a/@b", "a/@b", false, false},
+        {"a//b", "a", true, true}, {"a//", "a/x/y", true, true}, {"a/b", "a/c/d", false, false},
+        {"a", "a", false, false},  {"//@c", "x/y", true, true},
+    };
+    for (const auto& [query, path, element, attribute] : cases) {
+        PathMatcher matcher(parsePath(query));
+        for (const PathStep& step : parsePath(path)) {
+            matcher.push(step);
+        }
+        EXPECT_EQ(matcher.canContinueWith(StepKind::Element), element) << query << " on " << path;
+        EXPECT_EQ(matcher.canContinueWith(StepKind::Attribute), attribute) << query << " on " << path;
+    }
+
+    // Going back up restores what was possible there.
+    PathMatcher matcher(parsePath("a/b/@c"));
+    for (const char* name : {"a", "x", "y"}) {
+        matcher.push({.name = name});
+    }
+    matcher.pop();
+    matcher.pop();
+    EXPECT_TRUE(matcher.canContinueWith(StepKind::Element));
+    matcher.push({.name = "b"});
+    EXPECT_TRUE(matcher.canContinueWith(StepKind::Attribute));
+    EXPECT_FALSE(matcher.canContinueWith(StepKind::Element));
+}
+
 TEST(QueryPathTest, DescendantStepsDoNotMultiplyTheCost) {
     const std::vector<PathStep> path(5000, PathStep{"a"});
     EXPECT_EQ(matchSteps(parsePath("//a//a//a//a//a//a//b"), path), PathMatch::None);

@@ -259,6 +259,40 @@ TEST(XmlQueryReaderTest, RefusesExcessiveNesting) {
     EXPECT_THAT(query(document, "//b").getErrorText(), HasSubstr("zu tief verschachtelt"));
 }
 
+TEST(XmlQueryReaderTest, SkipsWhatNoQueryCanMatchWithoutLosingItsPlace) {
+    const std::string skipped = "<a x='1'><b/><c>t<d xmlns:q='v' y='2'><e/></d></c></a><f></f>";
+    const XmlResultSet result = queryXml("<r xmlns:p='u'><s>" + skipped + "</s><m k='3'><n/>v</m></r>",
+                                         all("/", {all("r/s"), all("r/m"), all("r/m/@k")}));
+    EXPECT_FALSE(result.hasError());
+    EXPECT_EQ(result.getRawText(0), skipped);
+    EXPECT_EQ(result.getRawText(1), "<n/>v");
+    EXPECT_EQ(result.getOuterRawText(1, 0), "<m k='3'><n/>v</m>");
+    EXPECT_EQ(result.getString(2), "3");
+    EXPECT_THAT(result.getNamespaceDeclarations(1), ElementsAre(IsEmpty()));
+}
+
+TEST(XmlQueryReaderTest, SkippedContentKeepsToTheLimits) {
+    const auto refusal = [](const std::string& content) {
+        return query("<r><s>" + content + "</s><m/></r>", "r/m").getErrorText();
+    };
+    std::string deep;
+    for (int depth = 0; depth < 600; ++depth) {
+        deep = "<a>" + deep + "</a>";
+    }
+    EXPECT_THAT(refusal(deep), HasSubstr("zu tief verschachtelt"));
+    std::string declarations;
+    for (int count = 0; count < 300; ++count) {
+        declarations = "<a xmlns:p" + std::to_string(count) + "='u'>" + declarations + "</a>";
+    }
+    EXPECT_THAT(refusal(declarations), HasSubstr("zu viele Namensraeume"));
+    // Declarations that are out of scope again do not count.
+    std::string siblings;
+    for (int count = 0; count < 300; ++count) {
+        siblings += "<a xmlns:p='u'><b/></a>";
+    }
+    EXPECT_EQ(refusal(siblings), "");
+}
+
 TEST(XmlQueryReaderTest, RefusesEntityAndAttributeListDeclarations) {
     for (const std::string declaration :
          {"<!ENTITY e 'x'>", "<!ENTITY e SYSTEM 'secret.txt'>", "<!ENTITY % e SYSTEM 'secret.dtd'>%e;",
