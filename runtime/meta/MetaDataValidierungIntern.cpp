@@ -107,11 +107,19 @@ std::optional<FeldEckdaten> MetaDataValidierungIntern::findFeldEckdaten(std::str
     const std::string& uniqueName = feld->getUniqueName();
     // Where fields share a unique name, the name may find another of them than the path does.
     if (!distinctUniqueNames_) {
-        return FeldEckdaten{uniqueName, getPfadName(uniqueName), getMaxIndices(uniqueName), getMaxUSB(uniqueName),
-                            nullptr};
+        return FeldEckdaten{.uniqueName = uniqueName,
+                            .pfadName = getPfadName(uniqueName),
+                            .maxIndices = getMaxIndices(uniqueName),
+                            .maxUsb = getMaxUSB(uniqueName),
+                            .format = nullptr,
+                            .indexField = isIndexField(uniqueName)};
     }
-    return FeldEckdaten{uniqueName, feld->getPfadName(), feld->getMaxIndices(), getMaxUSB(uniqueName),
-                        feld->findFormat()};
+    return FeldEckdaten{.uniqueName = uniqueName,
+                        .pfadName = feld->getPfadName(),
+                        .maxIndices = feld->getMaxIndices(),
+                        .maxUsb = getMaxUSB(uniqueName),
+                        .format = feld->findFormat(),
+                        .indexField = feld->isIndexField()};
 }
 
 bool MetaDataValidierungIntern::isUniqueName(std::string_view name) const {

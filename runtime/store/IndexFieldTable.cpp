@@ -43,18 +43,25 @@ std::string_view withoutTrailing(std::string_view text, char character) {
 
 void IndexFieldTable::recordValue(const RtInternalIdentifier& identifier, std::string_view wert) {
     const std::string& name = identifier.getName();
-    if (meta_.isIndexField(name)) {
+    const bool indexField = meta_.isIndexField(name);
+    // The path is sought only where it is read, for a name that the model may lack.
+    const std::string_view path = indexField || meta_.hasIndexFields() ? meta_.getPfadName(name) : std::string_view();
+    recordValue(identifier, wert, path, indexField);
+}
+
+void IndexFieldTable::recordValue(const RtInternalIdentifier& identifier, std::string_view wert,
+                                  std::string_view pfadName, bool indexField) {
+    if (indexField) {
         const GroupPosition position = positionOfIndexField(identifier);
-        const std::string groupPath(parentPath(meta_.getPfadName(name)));
-        keyValues_[groupPath][position.prefix][canonicalKey(name, wert)] = position.repetition;
+        const std::string groupPath(parentPath(pfadName));
+        keyValues_[groupPath][position.prefix][canonicalKey(identifier.getName(), wert)] = position.repetition;
     }
     if (meta_.hasIndexFields()) {
-        recordGroupOccurrences(identifier);
+        recordGroupOccurrences(identifier, pfadName);
     }
 }
 
-void IndexFieldTable::recordGroupOccurrences(const RtInternalIdentifier& identifier) {
-    const std::string_view path = meta_.getPfadName(identifier.getName());
+void IndexFieldTable::recordGroupOccurrences(const RtInternalIdentifier& identifier, std::string_view path) {
     for (const std::string& indexFieldPath : indexFieldPathsOf(meta_.isContainer(path) ? path : parentPath(path))) {
         const GroupPosition position = positionInGroup(identifier, slashCount(indexFieldPath));
         groupOccurrences_[indexFieldPath][position.prefix].insert(position.repetition);

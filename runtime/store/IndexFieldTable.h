@@ -29,6 +29,9 @@ public:
 
     /// Notes a stored occurrence with its converted value. Of two repetitions with one key, the later one holds.
     void recordValue(const RtInternalIdentifier& identifier, std::string_view wert);
+    /// As above, for a caller that knows the path of the identifier's name and whether it names an index field.
+    void recordValue(const RtInternalIdentifier& identifier, std::string_view wert, std::string_view pfadName,
+                     bool indexField);
 
     /// Null when no key was recorded there.
     const KeyValues* keyValues(std::string_view groupPath, const Indices& prefix) const;
@@ -49,7 +52,7 @@ public:
     bool isFaultyPrefix(const RtInternalIdentifier& indexField) const;
 
 private:
-    void recordGroupOccurrences(const RtInternalIdentifier& identifier);
+    void recordGroupOccurrences(const RtInternalIdentifier& identifier, std::string_view path);
     bool hasDefaultKey(const std::string& uniqueName) const;
 
     const IMetaDataValidierung& meta_;

@@ -66,18 +66,26 @@ void RtValueStore::addUnmodelledField(const IIdentifier& identifier) {
     unmodelledFields_.try_emplace(identifier.getName(), identifier);
 }
 
-void RtValueStore::insertWert(RtInternalIdentifier identifier, std::string original, std::string converted) {
-    indexFieldTable_.recordValue(identifier, converted);
-    raiseMaxima(identifier);
-    recordOccurrence(identifier);
+RtValueStore::Modellbezug RtValueStore::findModellbezug(std::string_view name) const {
+    return Modellbezug{.pfadName = meta_.getPfadName(name),
+                       .feld = meta_.isUniqueName(name),
+                       .indexFeld = meta_.isIndexField(name),
+                       .inUsb = meta_.getMaxUSB(name) != kNoUsb};
+}
+
+void RtValueStore::insertWert(RtInternalIdentifier identifier, std::string original, std::string converted,
+                              const Modellbezug& modell) {
+    indexFieldTable_.recordValue(identifier, converted, modell.pfadName, modell.indexFeld);
+    raiseMaxima(identifier, modell);
+    recordOccurrence(identifier, modell.pfadName);
     indexPrefixRegistry_.record(identifier);
     values_.try_emplace(std::move(identifier), Wert{std::move(original), std::move(converted)});
 }
 
-void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier) {
+void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell) {
     const Indices& indices = identifier.getIndices();
     std::size_t containerLevels = indices.size();
-    if (meta_.isUniqueName(identifier.getName())) {
+    if (modell.feld) {
         maxInnerIndex_ = std::max(maxInnerIndex_, identifier.getLastIndex());
         --containerLevels;
     }
@@ -88,12 +96,12 @@ void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier) {
         levelMaxima_[position] = std::max(levelMaxima_[position], indices[position]);
     }
     maxUsb_ = std::max(maxUsb_, identifier.getUsb());
-    usesUsb_ = usesUsb_ || meta_.getMaxUSB(identifier.getName()) != kNoUsb;
+    usesUsb_ = usesUsb_ || modell.inUsb;
 }
 
-void RtValueStore::recordOccurrence(const RtInternalIdentifier& identifier) {
+void RtValueStore::recordOccurrence(const RtInternalIdentifier& identifier, std::string_view pfadName) {
     const std::int32_t index = identifier.getFirstIndex();
-    const std::string_view topLevelName = getFirstPathElement(meta_.getPfadName(identifier.getName()));
+    const std::string_view topLevelName = getFirstPathElement(pfadName);
     // Searched first, so that only a new name is copied.
     auto entry = occurrences_.find(topLevelName);
     if (entry == occurrences_.end()) {

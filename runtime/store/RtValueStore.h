@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/interfaces/data/RtExternalIdentifier.h"
@@ -60,8 +61,28 @@ public:
     void addUnmodelledField(const IIdentifier& identifier);
     const OrderedStringMap<RtExternalIdentifier>& getUnmodelledFields() const { return unmodelledFields_; }
 
+    /// What the store reads of the model about the name of a stored value.
+    struct Modellbezug {
+        /// The path of the field or container; it lives as long as the model.
+        std::string_view pfadName;
+        /// Whether the name is the unique name of a field; a container is named by its path.
+        bool feld = false;
+        bool indexFeld = false;
+        /// Whether the field or container lies in a usb group.
+        bool inUsb = false;
+    };
+    /// What the model says about the unique name of a field or the path of a container. Throws
+    /// `std::invalid_argument` for a name that the model lacks.
+    Modellbezug findModellbezug(std::string_view name) const;
+
     /// Stores a value under an identifier with an internal usb. The first value of an identifier stays.
-    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted);
+    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted) {
+        const Modellbezug modell = findModellbezug(identifier.getName());
+        insertWert(std::move(identifier), std::move(original), std::move(converted), modell);
+    }
+    /// As above, for a caller that knows already what the model says about the identifier's name.
+    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted,
+                    const Modellbezug& modell);
     /// After the last delivered value: stores the default key of each group that occurs once and has none.
     void insertSValues();
 
@@ -146,8 +167,8 @@ public:
 private:
     /// `findWert` for an identifier with a semantic index.
     const Wert* findWertByKey(const RtInternalIdentifier& identifier) const;
-    void raiseMaxima(const RtInternalIdentifier& identifier);
-    void recordOccurrence(const RtInternalIdentifier& identifier);
+    void raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell);
+    void recordOccurrence(const RtInternalIdentifier& identifier, std::string_view pfadName);
     void markFaulty(const RtInternalIdentifier& identifier);
     std::string_view groupPathAt(const RtInternalIdentifier& identifier, std::size_t position) const;
 

@@ -157,9 +157,12 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
         store_.addExternalIdentifier(occurrence);
         return;
     }
-    const auto [entry, isNew] =
-        accepted_.try_emplace(RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()),
-                              Accepted{std::move(*wert), feld.pfadName});
+    const auto [entry, isNew] = accepted_.try_emplace(
+        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()),
+        Accepted{
+            std::move(*wert), feld.pfadName,
+            RtValueStore::Modellbezug{
+                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}});
     if (isNew && maxUsb != kNoUsb) {
         store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
@@ -244,8 +247,14 @@ void FormalCheck::storeAcceptedValues() {
         if (identifier.getUsb() != kNoUsb) {
             identifier.setUsb(store_.getUsbMapping().toInternalUsb(identifier));
         }
-        RtValueStore::Wert& wert = entry.mapped().wert;
-        store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted));
+        Accepted& accepted = entry.mapped();
+        RtValueStore::Wert& wert = accepted.wert;
+        if (accepted.modell) {
+            store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted),
+                              *accepted.modell);
+        } else {
+            store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted));
+        }
     }
 }
 

@@ -52,6 +52,8 @@ private:
         RtValueStore::Wert wert;
         /// Refers into the model or, for a container, into its key.
         std::string_view pfad;
+        /// What the model says about a field, known from its check; a container is looked up when it is stored.
+        std::optional<RtValueStore::Modellbezug> modell = std::nullopt;
     };
     /// The values wait here under their delivered usb, which can be translated only when all of them are known.
     std::map<RtInternalIdentifier, Accepted> accepted_;

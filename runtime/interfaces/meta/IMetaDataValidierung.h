@@ -28,6 +28,8 @@ struct FeldEckdaten {
     int maxUsb;
     /// What `getFormatDefinition` answers for the unique name, or null; then ask it, and it may throw.
     const IFormatDefinition* format;
+    /// What `isIndexField` answers for the unique name.
+    bool indexField;
 };
 
 /// The typed view of a meta model that a check run asks.

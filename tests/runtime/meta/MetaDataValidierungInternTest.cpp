@@ -76,6 +76,7 @@ TEST(MetaDataValidierung, FindsWhatTheFormalCheckNeedsOfAFieldAsTheSingleLookups
                     EXPECT_EQ(feld->pfadName, view.getPfadName(uniqueName)) << name;
                     EXPECT_EQ(feld->maxIndices, view.getMaxIndices(uniqueName)) << name;
                     EXPECT_EQ(feld->maxUsb, view.getMaxUSB(uniqueName)) << name;
+                    EXPECT_EQ(feld->indexField, view.isIndexField(uniqueName)) << name;
                     if (feld->format != nullptr) {
                         EXPECT_EQ(feld->format, view.getFormatDefinition(uniqueName)) << name;
                     }

@@ -220,6 +220,29 @@ TEST(RtValueStore, AnIdentifierThatLacksWhatIsNeededThrows) {
                  std::invalid_argument);
 }
 
+TEST(RtValueStore, KnowsOfAStoredNameWhatTheModelAnswers) {
+    const test_support::SyntheticModel model;
+    const IMetaDataValidierung& meta = model.view();
+    StoreOfRun store;
+    for (const char* name : {"Art", "Text", "Wert", "/Akte/Posten/Teil", "/Anlage"}) {
+        const RtValueStore::Modellbezug modell = store->findModellbezug(name);
+        EXPECT_EQ(modell.pfadName, meta.getPfadName(name)) << name;
+        EXPECT_EQ(modell.feld, meta.isUniqueName(name)) << name;
+        EXPECT_EQ(modell.indexFeld, meta.isIndexField(name)) << name;
+        EXPECT_EQ(modell.inUsb, meta.getMaxUSB(name) != kNoUsb) << name;
+    }
+}
+
+TEST(RtValueStore, ANameThatTheModelLacksIsRefusedBeforeTheStoreChanges) {
+    // Without index fields no group needs the path, which is sought last.
+    SyntheticTables tables;
+    tables.gruppe("/Akte/Posten").indexFelder = "";
+    StoreOfRun store(tables);
+    EXPECT_THROW(store.insert({"Fremd", {4, 5}, kNoUsb}, "x"), std::invalid_argument);
+    EXPECT_EQ(store->getMaxIndex(1), 1);
+    EXPECT_EQ(store->getMaxIndex(2), 1);
+}
+
 TEST(MetaQueries, TheLargestUsbIsFoundByPathOrName) {
     const test_support::SyntheticModel model;
     for (const char* name : {"Wert", "/Anlage/Wert", "/Anlage"}) {
