@@ -261,8 +261,9 @@ TEST(XmlQueryReaderTest, RefusesExcessiveNesting) {
 
 TEST(XmlQueryReaderTest, SkipsWhatNoQueryCanMatchWithoutLosingItsPlace) {
     const std::string skipped = "<a x='1'><b/><c>t<d xmlns:q='v' y='2'><e/></d></c></a><f></f>";
-    const XmlResultSet result = queryXml("<r xmlns:p='u'><s>" + skipped + "</s><m k='3'><n/>v</m></r>",
-                                         all("/", {all("r/s"), all("r/m"), all("r/m/@k")}));
+    // The results are views of the document.
+    const std::string document = "<r xmlns:p='u'><s>" + skipped + "</s><m k='3'><n/>v</m></r>";
+    const XmlResultSet result = queryXml(document, all("/", {all("r/s"), all("r/m"), all("r/m/@k")}));
     EXPECT_FALSE(result.hasError());
     EXPECT_EQ(result.getRawText(0), skipped);
     EXPECT_EQ(result.getRawText(1), "<n/>v");
