@@ -59,8 +59,10 @@ public:
     const MetaFeld* findFeldUnique(std::string_view uniqueName) const;
     /// Null when there is none.
     const MetaContainer* findContainer(std::string_view path) const;
-    /// Whether no two fields share a unique name.
-    bool hasDistinctUniqueNames() const { return felderByUniqueName_.size() == felder_.size(); }
+    /// Whether no two fields share a unique name or a path, so that either names one field.
+    bool hasDistinctUniqueNames() const {
+        return felderByUniqueName_.size() == felder_.size() && felderByPath_.size() == felder_.size();
+    }
 
     /// The unique name of the usb index field of each top-level container that has one.
     const std::vector<std::string>& getUsbIndexFeldNamen() const { return usbIndexFeldNamen_; }

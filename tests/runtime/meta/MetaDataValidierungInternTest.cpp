@@ -57,13 +57,19 @@ TEST(MetaDataValidierung, DescribesRepetitions) {
 }
 
 TEST(MetaDataValidierung, FindsWhatTheFormalCheckNeedsOfAFieldAsTheSingleLookupsAnswer) {
-    for (const bool sharedName : {false, true}) {
+    enum class Sharing { None, UniqueName, Path };
+    for (const Sharing sharing : {Sharing::None, Sharing::UniqueName, Sharing::Path}) {
+        const bool sharedName = sharing != Sharing::None;
         for (const bool w29dv : {true, false}) {
             SyntheticTables tables;
             tables.datenart.w29dv = w29dv;
-            if (sharedName) {
+            if (sharing == Sharing::UniqueName) {
                 // The unique name then finds one of the two fields, and which one depends on the kind of model.
                 tables.felder.push_back({.uniqueName = "Text", .pfad = "/Anlage/Text", .format = &synthetic::kCount});
+            } else if (sharing == Sharing::Path) {
+                // The path then finds one of the two fields, and the single lookups go by path.
+                tables.felder.push_back(
+                    {.uniqueName = "Zweittext", .pfad = "/Akte/Posten/Text", .format = &synthetic::kCount});
             }
             const SyntheticModel model(tables);
             const IMetaDataValidierung& view = model.view();
