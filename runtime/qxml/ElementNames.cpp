@@ -20,9 +20,18 @@ const ElementNames::Name& ElementNames::find(std::u16string_view name, Universal
     return entry->second;
 }
 
+const ElementNames::Name& ElementNames::find(std::string_view name, UniversalStringTranscoder& transcoder) {
+    auto entry = byUtf8_.find(name);
+    if (entry == byUtf8_.end()) {
+        entry = byUtf8_.emplace(name, &find(transcoder.fromUtf8(name), transcoder)).first;
+    }
+    return *entry->second;
+}
+
 void ElementNames::forgetIfMany() {
     if (names_.size() > kMaxKeptNames) {
         // Also gives back the buckets, which `clear` keeps.
+        byUtf8_ = {};
         names_ = {};
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -15,6 +17,7 @@ namespace tolvarrules_54_0 {
 namespace {
 
 constexpr std::u16string_view kNutzdaten = u"Nutzdaten";
+constexpr std::string_view kNutzdatenUtf8 = "Nutzdaten";
 constexpr std::string_view kAnhaenge = "Anhaenge";
 
 // Every value carries its whole path, so deep nesting or long names would make the memory of a read grow with the
@@ -40,28 +43,93 @@ void report(XMLFehlerListe& fehler, const Message& message) {
     fehler.emplace_back(message.code, message.text);
 }
 
-bool hasText(const XMLCh* value) {
-    return value != nullptr && *value != u'\0';
+bool hasText(const std::optional<std::string>& value) {
+    return value && !value->empty();
 }
 
-XMLSize_t countPresent(std::initializer_list<const XMLCh*> values) {
-    return values.size() - static_cast<XMLSize_t>(std::ranges::count(values, nullptr));
+std::size_t countPresent(std::initializer_list<const std::optional<std::string>*> values) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(values, [](const auto* value) { return value->has_value(); }));
 }
 
-XMLSize_t countSchemaInstanceAttributes(const xercesc::Attributes& attributes) {
-    XMLSize_t count = 0;
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-        if (xercesc::XMLString::equals(attributes.getURI(i), xercesc::SchemaSymbols::fgURI_XSI)) {
-            ++count;
-        }
-    }
-    return count;
-}
+/// The name of an attribute without prefix, as Xerces and as plain XML give it.
+struct AttributeName {
+    const XMLCh* wide;
+    std::string_view utf8;
+};
+
+constexpr AttributeName kVersion{u"version", "version"};
+constexpr AttributeName kArt{u"art", "art"};
+constexpr AttributeName kMunoId{u"munoId", "munoId"};
+constexpr AttributeName kVerifikationsId{u"verifikationsId", "verifikationsId"};
+constexpr AttributeName kAlias{u"alias", "alias"};
+constexpr AttributeName kReferenzId{u"referenzId", "referenzId"};
 
 // A few nested entities expand to gigabytes, and no payload needs one.
 [[noreturn]] void refuseEntityDeclaration() {
     throw xercesc::SAXException(u"Entity-Deklarationen sind nicht erlaubt.");
 }
+
+}  // namespace
+
+class QXMLNutzdatenHandler::AttributeList {
+public:
+    virtual std::size_t size() const = 0;
+    /// The value in UTF-8.
+    virtual std::optional<std::string> value(const AttributeName& name) const = 0;
+    /// How many are in the namespace of XML Schema instances.
+    virtual std::size_t countSchemaInstance() const = 0;
+
+protected:
+    ~AttributeList() = default;
+};
+
+namespace {
+
+class XercesAttributes final : public QXMLNutzdatenHandler::AttributeList {
+public:
+    XercesAttributes(const xercesc::Attributes& attributes, UniversalStringTranscoder& transcoder)
+        : attributes_(attributes), transcoder_(transcoder) {}
+
+    std::size_t size() const override { return attributes_.getLength(); }
+
+    std::optional<std::string> value(const AttributeName& name) const override {
+        const XMLCh* value = attributes_.getValue(name.wide);
+        return value != nullptr ? std::optional(transcoder_.toUtf8(value)) : std::nullopt;
+    }
+
+    std::size_t countSchemaInstance() const override {
+        std::size_t count = 0;
+        for (XMLSize_t i = 0; i < attributes_.getLength(); ++i) {
+            if (xercesc::XMLString::equals(attributes_.getURI(i), xercesc::SchemaSymbols::fgURI_XSI)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+private:
+    const xercesc::Attributes& attributes_;
+    UniversalStringTranscoder& transcoder_;
+};
+
+/// Plain XML has no prefixes, so no attribute is in a namespace.
+class PlainAttributes final : public QXMLNutzdatenHandler::AttributeList {
+public:
+    explicit PlainAttributes(const std::vector<PlainAttribute>& attributes) : attributes_(attributes) {}
+
+    std::size_t size() const override { return attributes_.size(); }
+
+    std::optional<std::string> value(const AttributeName& name) const override {
+        const auto found = std::ranges::find(attributes_, name.utf8, &PlainAttribute::name);
+        return found != attributes_.end() ? std::optional(found->value) : std::nullopt;
+    }
+
+    std::size_t countSchemaInstance() const override { return 0; }
+
+private:
+    const std::vector<PlainAttribute>& attributes_;
+};
 
 }  // namespace
 
@@ -83,36 +151,12 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReaderOptions& options, con
 
 void QXMLNutzdatenHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/,
                                         const xercesc::Attributes& attributes) {
-    if (++depth_ > kMaxDepth) {
-        throw xercesc::SAXException(u"Die Elemente sind zu tief verschachtelt.");
-    }
+    enterElement();
     const std::u16string_view element(localName);
-    if (element == kNutzdaten) {
-        return;
+    if (element != kNutzdaten) {
+        text_.clear();
+        openElement(names_.find(element, transcoder_), XercesAttributes(attributes, transcoder_));
     }
-    inLeaf_ = true;
-    text_.clear();
-    alias_.clear();
-    referenzId_.clear();
-
-    const ElementNames::Name* name = &names_.find(element, transcoder_);
-    const bool isAnhaenge = name->utf8 == kAnhaenge;
-    if (std::exchange(beforeRoot_, false)) {
-        readRootAttributes(name->utf8, attributes);
-        if (!options_.rootGroupLevelAsRoot) {
-            return;
-        }
-        if (!isAnhaenge && !options_.rootElementName.empty()) {
-            // Counted as an element of that name, which may follow at the top level.
-            name = &names_.find(transcoder_.fromUtf8(options_.rootElementName), transcoder_);
-        }
-    } else if (!isAnhaenge) {
-        readFieldAttributes(attributes);
-    }
-    if (isAnhaenge) {
-        readAnhaengeAttributes(attributes);
-    }
-    openLevel(*name);
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* chars, XMLSize_t length) {
@@ -123,9 +167,65 @@ void QXMLNutzdatenHandler::characters(const XMLCh* chars, XMLSize_t length) {
 
 void QXMLNutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/) {
     --depth_;
-    if (localName == kNutzdaten) {
-        return;
+    if (localName != kNutzdaten) {
+        closeElement();
     }
+}
+
+void QXMLNutzdatenHandler::startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes) {
+    isPlain_ = true;
+    enterElement();
+    if (name != kNutzdatenUtf8) {
+        plainText_.clear();
+        openElement(names_.find(name, transcoder_), PlainAttributes(attributes));
+    }
+}
+
+void QXMLNutzdatenHandler::plainCharacters(std::string_view text) {
+    if (inLeaf_) {
+        plainText_.append(text);
+    }
+}
+
+void QXMLNutzdatenHandler::endPlainElement(std::string_view name) {
+    --depth_;
+    if (name != kNutzdatenUtf8) {
+        closeElement();
+    }
+}
+
+void QXMLNutzdatenHandler::enterElement() {
+    if (++depth_ > kMaxDepth) {
+        throw xercesc::SAXException(u"Die Elemente sind zu tief verschachtelt.");
+    }
+}
+
+void QXMLNutzdatenHandler::openElement(const ElementNames::Name& elementName, const AttributeList& attributes) {
+    inLeaf_ = true;
+    alias_.clear();
+    referenzId_.clear();
+
+    const ElementNames::Name* name = &elementName;
+    const bool isAnhaenge = name->utf8 == kAnhaenge;
+    if (std::exchange(beforeRoot_, false)) {
+        readRootAttributes(name->utf8, attributes);
+        if (!options_.rootGroupLevelAsRoot) {
+            return;
+        }
+        if (!isAnhaenge && !options_.rootElementName.empty()) {
+            // Counted as an element of that name, which may follow at the top level.
+            name = &names_.find(std::string_view(options_.rootElementName), transcoder_);
+        }
+    } else if (!isAnhaenge) {
+        readFieldAttributes(attributes);
+    }
+    if (isAnhaenge) {
+        readAnhaengeAttributes(attributes);
+    }
+    openLevel(*name);
+}
+
+void QXMLNutzdatenHandler::closeElement() {
     const bool isLeaf = std::exchange(inLeaf_, false);
     if (position_.getIndices().empty()) {
         return;
@@ -168,67 +268,68 @@ void QXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& problem)
     throw problem;
 }
 
-void QXMLNutzdatenHandler::readRootAttributes(const std::string& name, const xercesc::Attributes& attributes) {
-    const XMLCh* version = attributes.getValue(u"version");
-    if (version != nullptr) {
-        ziel_.steuerungsInformation.setVersion(transcoder_.toUtf8(version));
+void QXMLNutzdatenHandler::readRootAttributes(const std::string& name, const AttributeList& attributes) {
+    const std::optional<std::string> version = attributes.value(kVersion);
+    if (version) {
+        ziel_.steuerungsInformation.setVersion(*version);
     }
     if (!hasText(version)) {
         report(fehler_, kVersionNotSet);
     }
 
-    const XMLCh* art = attributes.getValue(u"art");
-    if (art != nullptr) {
-        ziel_.steuerungsInformation.setArt(transcoder_.toUtf8(art));
+    const std::optional<std::string> art = attributes.value(kArt);
+    if (art) {
+        ziel_.steuerungsInformation.setArt(*art);
     } else {
         const bool hasRootGroup = options_.rootGroupLevelAsRoot || !options_.rootGroupName.empty();
         ziel_.steuerungsInformation.setArt(hasRootGroup && !options_.datenart.empty() ? options_.datenart : name);
     }
 
-    const XMLCh* munoId = attributes.getValue(u"munoId");
-    const XMLCh* verifikationsId = attributes.getValue(u"verifikationsId");
+    const std::optional<std::string> munoId = attributes.value(kMunoId);
+    const std::optional<std::string> verifikationsId = attributes.value(kVerifikationsId);
     readMunoAttributes(munoId, verifikationsId);
 
     requireNoFurtherAttributes(
-        attributes, countPresent({version, art, munoId, verifikationsId}) + countSchemaInstanceAttributes(attributes));
+        attributes, countPresent({&version, &art, &munoId, &verifikationsId}) + attributes.countSchemaInstance());
 }
 
-void QXMLNutzdatenHandler::readMunoAttributes(const XMLCh* munoId, const XMLCh* verifikationsId) {
+void QXMLNutzdatenHandler::readMunoAttributes(const std::optional<std::string>& munoId,
+                                              const std::optional<std::string>& verifikationsId) {
     if (!options_.readMunoDaten || ziel_.munoDaten == nullptr) {
         return;
     }
     if (hasText(munoId)) {
-        ziel_.munoDaten->setMunoId(transcoder_.toUtf8(munoId));
+        ziel_.munoDaten->setMunoId(*munoId);
     }
     if (hasText(verifikationsId)) {
-        ziel_.munoDaten->setVerifikationsId(transcoder_.toUtf8(verifikationsId));
+        ziel_.munoDaten->setVerifikationsId(*verifikationsId);
     }
 }
 
-void QXMLNutzdatenHandler::readFieldAttributes(const xercesc::Attributes& attributes) {
-    if (attributes.getLength() == 0) {
+void QXMLNutzdatenHandler::readFieldAttributes(const AttributeList& attributes) {
+    if (attributes.size() == 0) {
         return;
     }
-    const XMLCh* alias = attributes.getValue(u"alias");
-    const XMLCh* referenzId = attributes.getValue(u"referenzId");
-    alias_ = transcoder_.toUtf8(alias);
-    referenzId_ = transcoder_.toUtf8(referenzId);
-    requireNoFurtherAttributes(attributes, countPresent({alias, referenzId}));
+    const std::optional<std::string> alias = attributes.value(kAlias);
+    const std::optional<std::string> referenzId = attributes.value(kReferenzId);
+    alias_ = alias.value_or("");
+    referenzId_ = referenzId.value_or("");
+    requireNoFurtherAttributes(attributes, countPresent({&alias, &referenzId}));
 }
 
-void QXMLNutzdatenHandler::readAnhaengeAttributes(const xercesc::Attributes& attributes) {
-    const XMLCh* version = attributes.getValue(u"version");
+void QXMLNutzdatenHandler::readAnhaengeAttributes(const AttributeList& attributes) {
+    const std::optional<std::string> version = attributes.value(kVersion);
     if (!hasText(version)) {
         report(fehler_, kAnhaengeVersionNotSet);
-    } else if (attributes.getLength() > 1) {
+    } else if (attributes.size() > 1) {
         report(fehler_, kInvalidAttributesPresent);
     } else {
-        ziel_.steuerungsInformation.setAnhaengeVersion(transcoder_.toUtf8(version));
+        ziel_.steuerungsInformation.setAnhaengeVersion(*version);
     }
 }
 
-void QXMLNutzdatenHandler::requireNoFurtherAttributes(const xercesc::Attributes& attributes, XMLSize_t known) {
-    if (attributes.getLength() > known) {
+void QXMLNutzdatenHandler::requireNoFurtherAttributes(const AttributeList& attributes, std::size_t known) {
+    if (attributes.size() > known) {
         report(fehler_, kInvalidAttributesPresent);
     }
 }
@@ -265,7 +366,7 @@ void QXMLNutzdatenHandler::storeUnder(const IIdentifier& feld) {
     if (logsValues_) {
         logger_.debug(describeStoredValue(feld));
     }
-    ziel_.daten.addWert(feld, transcoder_.toUtf8(text_));
+    ziel_.daten.addWert(feld, isPlain_ ? plainText_ : transcoder_.toUtf8(text_));
     if (ziel_.aliasDaten != nullptr && !alias_.empty()) {
         ziel_.aliasDaten->addWert(feld, alias_);
     }

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "runtime/interfaces/data/IXMLReader.h"
 #include "runtime/qxml/ChildOccurrences.h"
 #include "runtime/qxml/ElementNames.h"
+#include "runtime/qxml/PlainXmlScanner.h"
 #include "runtime/qxml/QXMLIdentifierImpl.h"
 #include "runtime/qxml/QXMLReaderOptions.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
 
 namespace tolvarrules_54_0 {
 
-/// Turns the parser's events for one payload into field values. Lives for one read and owns nothing it is given.
-/// It refuses a document by throwing `xercesc::SAXException`.
+/// Turns the parser's events for one payload into field values, or those of `scanPlainXml`. Lives for one read and
+/// owns nothing it is given. It refuses a document by throwing `xercesc::SAXException`.
 class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
     QXMLNutzdatenHandler(const QXMLReaderOptions& options, const QXMLEinleseZiel& ziel, ILogger& logger,
@@ -32,16 +36,28 @@ public:
     void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
                             const XMLCh* notationName) override;
 
+    /// The same events for a plain document, in UTF-8.
+    void startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes);
+    void plainCharacters(std::string_view text);
+    void endPlainElement(std::string_view name);
+
     void warning(const xercesc::SAXParseException& problem) override;
     void error(const xercesc::SAXParseException& problem) override;
     void fatalError(const xercesc::SAXParseException& problem) override;
 
+    /// The attributes of an element, as the handler asks for them.
+    class AttributeList;
+
 private:
-    void readRootAttributes(const std::string& name, const xercesc::Attributes& attributes);
-    void readMunoAttributes(const XMLCh* munoId, const XMLCh* verifikationsId);
-    void readFieldAttributes(const xercesc::Attributes& attributes);
-    void readAnhaengeAttributes(const xercesc::Attributes& attributes);
-    void requireNoFurtherAttributes(const xercesc::Attributes& attributes, XMLSize_t known);
+    void enterElement();
+    void openElement(const ElementNames::Name& name, const AttributeList& attributes);
+    void closeElement();
+    void readRootAttributes(const std::string& name, const AttributeList& attributes);
+    void readMunoAttributes(const std::optional<std::string>& munoId,
+                            const std::optional<std::string>& verifikationsId);
+    void readFieldAttributes(const AttributeList& attributes);
+    void readAnhaengeAttributes(const AttributeList& attributes);
+    void requireNoFurtherAttributes(const AttributeList& attributes, std::size_t known);
     void openLevel(const ElementNames::Name& name);
     void storeLeaf();
     void storeUnder(const IIdentifier& feld);
@@ -68,6 +84,9 @@ private:
     QXMLIdentifierImpl position_{{}, {}};
     /// Kept as UTF-16 until the element ends, since Xerces may split a surrogate pair between two chunks.
     std::u16string text_;
+    /// The text of a plain document, which comes in UTF-8.
+    std::string plainText_;
+    bool isPlain_ = false;
     std::string alias_;
     std::string referenzId_;
 };

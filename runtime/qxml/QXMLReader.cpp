@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -16,6 +17,7 @@
 #include "runtime/qxml/DebugTexts.h"
 #include "runtime/qxml/ElementNames.h"
 #include "runtime/qxml/MemBufSequenceInputSource.h"
+#include "runtime/qxml/PlainXmlScanner.h"
 #include "runtime/qxml/QXMLNutzdatenHandler.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
 
@@ -32,16 +34,9 @@ bool isCertainlyXml10(std::string_view payload) {
 
 }  // namespace
 
-/// The Xerces objects of a read. Setting them up costs about as much as parsing a typical payload.
+/// What a read needs. Setting up the Xerces objects costs about as much as parsing a typical payload.
 class QXMLReader::Parser {
 public:
-    Parser() : sax_(xercesc::XMLReaderFactory::createXMLReader()) {
-        sax_->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        sax_->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-        sax_->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-        sax_->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
-    }
-
     /// The message of Xerces when the read fails, otherwise nothing. Other exceptions pass through.
     std::optional<std::string> read(std::string_view payload, const QXMLReaderOptions& options,
                                     const QXMLEinleseZiel& ziel, ILogger& logger, XMLFehlerListe& fehler) {
@@ -49,7 +44,12 @@ public:
             names_.forgetIfMany();
             QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_, names_, childOccurrences_,
                                          payload.size());
-            parse(payload, options.wrapInNutzdaten, handler);
+            if (!options.wrapInNutzdaten && isPlain(payload)) {
+                PlainEvents events{handler};
+                scanPlainXml(payload, events, plainBuffers_);
+            } else {
+                parse(payload, options.wrapInNutzdaten, handler);
+            }
             if (logger.isDebugEnabled()) {
                 logger.debug(describeReadResult(ziel.daten, ziel.steuerungsInformation));
             }
@@ -62,6 +62,24 @@ public:
     }
 
 private:
+    /// Hands the events of a plain document to the handler.
+    struct PlainEvents {
+        QXMLNutzdatenHandler& handler;
+
+        void startElement(std::string_view name, const std::vector<PlainAttribute>& attributes) {
+            handler.startPlainElement(name, attributes);
+        }
+        void characters(std::string_view text) { handler.plainCharacters(text); }
+        void endElement(std::string_view name) { handler.endPlainElement(name); }
+    };
+
+    /// Most payloads are plain XML, which is read without Xerces in a fraction of the time. Xerces reads the others,
+    /// and gives the message for every malformed one.
+    bool isPlain(std::string_view payload) {
+        PlainXmlProbe probe;
+        return scanPlainXml(payload, probe, plainBuffers_);
+    }
+
     void parse(std::string_view payload, bool wrapInNutzdaten, xercesc::DefaultHandler& handler) {
         MemBufSequenceInputSource source("");
         if (wrapInNutzdaten) {
@@ -72,6 +90,9 @@ private:
             source.addBuffer("</Nutzdaten>");
         }
         // Xerces calls its handlers only during a parse, so they need not be removed afterwards.
+        if (!sax_) {
+            sax_ = makeSaxReader();
+        }
         sax_->setContentHandler(&handler);
         sax_->setErrorHandler(&handler);
         sax_->setDeclarationHandler(&handler);
@@ -79,7 +100,18 @@ private:
         sax_->parse(source);
     }
 
+    static std::unique_ptr<xercesc::SAX2XMLReader> makeSaxReader() {
+        std::unique_ptr<xercesc::SAX2XMLReader> sax(xercesc::XMLReaderFactory::createXMLReader());
+        sax->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        sax->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+        sax->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        sax->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+        return sax;
+    }
+
+    /// Made for the first payload that is not plain.
     std::unique_ptr<xercesc::SAX2XMLReader> sax_;
+    PlainXmlBuffers plainBuffers_;
     UniversalStringTranscoder transcoder_;
     ElementNames names_;
     ChildOccurrences childOccurrences_;
