@@ -1,4 +1,4 @@
-// The input is a payload. Whenever the plain scanner reads it in place of Xerces, Xerces must read it too, with the
+// The input is a document. Whenever the plain scanner reads it in place of Xerces, Xerces must read it too, with the
 // same events.
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -9,7 +9,7 @@
 namespace vesk::fuzz {
 namespace {
 
-using namespace tolvarrules_54_0::test_support;
+using namespace test_support;
 
 void compare(std::string_view document) {
     const std::optional<Events> plain = scanned(document);

@@ -1,4 +1,5 @@
-// The input is a document for the XML query reader, which answers queries, resumes a pass and transforms content.
+// The input is a document for the XML query reader, which answers queries, resumes a pass and transforms content, and
+// reads plain documents without Xerces.
 
 #include <string>
 #include <utility>
@@ -6,6 +7,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "fuzz/Fuzzer.h"
+#include "tests/support/QueryResults.h"
 #include "util/xml/TransformationSet.h"
 #include "util/xml/XmlParserContext.h"
 #include "util/xml/XmlQueryReader.h"
@@ -72,6 +74,13 @@ void queryInTwoPasses(std::string_view document, const XPathQuery& queries) {
     readResults(document, queryXml(document, queries, {.context = context.get()}), queries);
 }
 
+void queryWithAndWithoutXerces(std::string_view document, const XPathQuery& queries) {
+    const auto context = createParserContext();
+    require(test_support::describe(queryXml(document, queries), queries, document) ==
+                test_support::describe(queryXml(document, queries, {.context = context.get()}), queries, document),
+            "a pass that may read the document without Xerces gives what Xerces gives");
+}
+
 void queryAndTransform(std::string_view document, const XPathQuery& queries) {
     const XmlPassOptions options{.expectedEncoding = "UTF-8"};
     TransformationSet transformations;
@@ -96,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vesk::fuzz;
     static const XPathQuery kQueries = makeQueries();
     queryInTwoPasses(asText(data, size), kQueries);
+    queryWithAndWithoutXerces(asText(data, size), kQueries);
     queryAndTransform(asText(data, size), kQueries);
     return 0;
 }

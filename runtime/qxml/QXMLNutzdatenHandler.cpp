@@ -16,6 +16,9 @@ namespace tolvarrules_54_0 {
 
 namespace {
 
+using vesk::util::xml::kNamespaceAttribute;
+using vesk::util::xml::PlainAttribute;
+
 constexpr std::u16string_view kNutzdaten = u"Nutzdaten";
 constexpr std::string_view kNutzdatenUtf8 = "Nutzdaten";
 constexpr std::string_view kAnhaenge = "Anhaenge";
@@ -113,12 +116,16 @@ private:
     UniversalStringTranscoder& transcoder_;
 };
 
-/// Plain XML has no prefixes, so no attribute is in a namespace.
+/// Plain XML has no prefixes, so no attribute is in a namespace. Like Xerces, this leaves out the namespace
+/// declaration.
 class PlainAttributes final : public QXMLNutzdatenHandler::AttributeList {
 public:
     explicit PlainAttributes(const std::vector<PlainAttribute>& attributes) : attributes_(attributes) {}
 
-    std::size_t size() const override { return attributes_.size(); }
+    std::size_t size() const override {
+        return attributes_.size() -
+               static_cast<std::size_t>(std::ranges::count(attributes_, kNamespaceAttribute, &PlainAttribute::name));
+    }
 
     std::optional<std::string> value(const AttributeName& name) const override {
         const auto found = std::ranges::find(attributes_, name.utf8, &PlainAttribute::name);

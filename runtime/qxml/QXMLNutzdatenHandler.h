@@ -11,10 +11,10 @@
 #include "runtime/interfaces/data/IXMLReader.h"
 #include "runtime/qxml/ChildOccurrences.h"
 #include "runtime/qxml/ElementNames.h"
-#include "runtime/qxml/PlainXmlScanner.h"
 #include "runtime/qxml/QXMLIdentifierImpl.h"
 #include "runtime/qxml/QXMLReaderOptions.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
+#include "util/xml/PlainXmlScanner.h"
 
 namespace tolvarrules_54_0 {
 
@@ -37,7 +37,7 @@ public:
                             const XMLCh* notationName) override;
 
     /// The same events for a plain document, in UTF-8.
-    void startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes);
+    void startPlainElement(std::string_view name, const std::vector<vesk::util::xml::PlainAttribute>& attributes);
     void plainCharacters(std::string_view text);
     void endPlainElement(std::string_view name);
 

@@ -17,9 +17,9 @@
 #include "runtime/qxml/DebugTexts.h"
 #include "runtime/qxml/ElementNames.h"
 #include "runtime/qxml/MemBufSequenceInputSource.h"
-#include "runtime/qxml/PlainXmlScanner.h"
 #include "runtime/qxml/QXMLNutzdatenHandler.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
+#include "util/xml/PlainXmlScanner.h"
 
 namespace tolvarrules_54_0 {
 
@@ -46,7 +46,7 @@ public:
                                          payload.size());
             if (!options.wrapInNutzdaten && isPlain(payload)) {
                 PlainEvents events{handler};
-                scanPlainXml(payload, events, plainBuffers_);
+                vesk::util::xml::scanPlainXml(payload, events, plainScan_);
             } else {
                 parse(payload, options.wrapInNutzdaten, handler);
             }
@@ -66,18 +66,21 @@ private:
     struct PlainEvents {
         QXMLNutzdatenHandler& handler;
 
-        void startElement(std::string_view name, const std::vector<PlainAttribute>& attributes) {
+        void startElement(std::string_view name, const std::vector<vesk::util::xml::PlainAttribute>& attributes,
+                          std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {
             handler.startPlainElement(name, attributes);
         }
         void characters(std::string_view text) { handler.plainCharacters(text); }
-        void endElement(std::string_view name) { handler.endPlainElement(name); }
+        void endElement(std::string_view name, std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {
+            handler.endPlainElement(name);
+        }
     };
 
     /// Most payloads are plain XML, which is read without Xerces in a fraction of the time. Xerces reads the others,
     /// and gives the message for every malformed one.
     bool isPlain(std::string_view payload) {
-        PlainXmlProbe probe;
-        return scanPlainXml(payload, probe, plainBuffers_);
+        vesk::util::xml::PlainXmlProbe probe;
+        return vesk::util::xml::scanPlainXml(payload, probe, plainScan_);
     }
 
     void parse(std::string_view payload, bool wrapInNutzdaten, xercesc::DefaultHandler& handler) {
@@ -111,7 +114,7 @@ private:
 
     /// Made for the first payload that is not plain.
     std::unique_ptr<xercesc::SAX2XMLReader> sax_;
-    PlainXmlBuffers plainBuffers_;
+    vesk::util::xml::PlainXmlScan plainScan_;
     UniversalStringTranscoder transcoder_;
     ElementNames names_;
     ChildOccurrences childOccurrences_;

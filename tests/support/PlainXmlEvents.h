@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,12 +20,13 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "runtime/qxml/PlainXmlScanner.h"
-#include "runtime/qxml/UniversalStringTranscoder.h"
+#include "util/xml/PlainXmlScanner.h"
+#include "util/xml/Transcoding.h"
 
-/// The events of a document as the payload reader gets them from Xerces and from the plain scanner, written down so
-/// that they can be compared.
-namespace tolvarrules_54_0::test_support {
+/// The events of a document as Xerces and the plain scanner give them, written down so that they can be compared.
+namespace vesk::test_support {
+
+using util::xml::PlainAttribute;
 
 using Events = std::vector<std::string>;
 
@@ -56,7 +59,8 @@ private:
 };
 
 struct PlainRecorder {
-    void startElement(std::string_view name, const std::vector<PlainAttribute>& attributes) {
+    void startElement(std::string_view name, const std::vector<PlainAttribute>& attributes, std::size_t /*tagBegin*/,
+                      std::size_t /*tagEnd*/) {
         std::string written;
         for (const PlainAttribute& attribute : attributes) {
             written += " " + std::string(attribute.name) + "=" + attribute.value;
@@ -64,18 +68,20 @@ struct PlainRecorder {
         log.start(name, written);
     }
     void characters(std::string_view text) { log.text(text); }
-    void endElement(std::string_view name) { log.end(name); }
+    void endElement(std::string_view name, std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) { log.end(name); }
 
     EventLog log;
 };
 
-/// The parser's events for a document, read as payloads are read by it, or nothing if it refuses the document.
+/// Xerces' events for a document in namespace mode, with the namespace declarations among the attributes, or nothing
+/// if it refuses the document.
 class XercesRecorder : public xercesc::DefaultHandler {
 public:
     std::optional<Events> read(std::string_view document) {
         const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
         reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
         reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+        reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
         reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
         reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
         reader->setContentHandler(this);
@@ -96,16 +102,15 @@ public:
                       const xercesc::Attributes& attributes) override {
         std::string written;
         for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-            written +=
-                " " + transcoder_.toUtf8(attributes.getQName(i)) + "=" + transcoder_.toUtf8(attributes.getValue(i));
+            written += " " + toUtf8(attributes.getQName(i)) + "=" + toUtf8(attributes.getValue(i));
         }
-        log_.start(transcoder_.toUtf8(localName), written);
+        log_.start(toUtf8(localName), written);
     }
     void characters(const XMLCh* chars, XMLSize_t length) override {
-        log_.text(transcoder_.toUtf8(std::u16string_view(chars, length)));
+        log_.text(util::xml::transcodeToUtf8(chars, length, *transcoder_, util::xml::TranscodeFailureMode::Throw));
     }
     void endElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/) override {
-        log_.end(transcoder_.toUtf8(localName));
+        log_.end(toUtf8(localName));
     }
     // Plain documents give neither warnings nor errors; these events make the comparison fail.
     void warning(const xercesc::SAXParseException& /*problem*/) override { log_.start("warning", ""); }
@@ -113,22 +118,65 @@ public:
     void fatalError(const xercesc::SAXParseException& problem) override { throw problem; }
 
 private:
-    UniversalStringTranscoder transcoder_;
+    std::string toUtf8(const XMLCh* text) const { return util::xml::transcodeToUtf8(text, *transcoder_); }
+
+    std::shared_ptr<xercesc::XMLTranscoder> transcoder_ = util::xml::makeUtf8Transcoder();
     EventLog log_;
 };
 
 /// The events of a plain document, or nothing if it is not plain.
 inline std::optional<Events> scanned(std::string_view document) {
-    PlainXmlBuffers buffers;
-    PlainXmlProbe probe;
-    if (!scanPlainXml(document, probe, buffers)) {
+    util::xml::PlainXmlScan scan;
+    util::xml::PlainXmlProbe probe;
+    if (!util::xml::scanPlainXml(document, probe, scan)) {
         return std::nullopt;
     }
     PlainRecorder recorder;
-    if (!scanPlainXml(document, recorder, buffers)) {
+    if (!util::xml::scanPlainXml(document, recorder, scan)) {
         throw std::logic_error("The second scan of a plain document fails");
     }
     return recorder.log.take();
 }
 
-}  // namespace tolvarrules_54_0::test_support
+/// Changes a document at random places, with the bytes on which plain XML turns.
+inline std::string mutated(std::string document, std::mt19937& random) {
+    using namespace std::string_view_literals;
+    static constexpr std::string_view kPieces[] = {
+        "<",         ">",
+        "/",         "&",
+        ";",         "'",
+        "\"",        "=",
+        " ",         "\r",
+        "\n",        "\t",
+        "]]>",       "<!--",
+        "-->",       "--",
+        "<![CDATA[", "&amp;",
+        "&#x",       "&#",
+        "xmlns",     ":",
+        "\xC3",      "\xA4",
+        "\xC2\x85",  "\xEF\xBF\xBF",
+        "\0"sv,      "\x7F",
+        "<A>",       "</A>",
+        "<B/>",      "a",
+        "1",         "?",
+    };
+    const int changes = std::uniform_int_distribution(1, 3)(random);
+    for (int i = 0; i < changes; ++i) {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, document.size())(random);
+        const std::string_view piece =
+            kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
+        switch (std::uniform_int_distribution(0, 2)(random)) {
+        case 0:
+            document.insert(at, piece);
+            break;
+        case 1:
+            document.erase(at, std::uniform_int_distribution<std::size_t>(1, 4)(random));
+            break;
+        default:
+            document.replace(at, std::min<std::size_t>(piece.size(), document.size() - at), piece);
+        }
+    }
+    return document;
+}
+
+}  // namespace vesk::test_support

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLRecognizer.hpp>
@@ -15,6 +18,7 @@
 
 #include "util/xml/ContentTransformer.h"
 #include "util/xml/MatchRecorder.h"
+#include "util/xml/PlainXmlScanner.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlParserContext.h"
 
@@ -22,6 +26,9 @@ namespace vesk::util::xml {
 namespace {
 
 using xercesc::XMLRecognizer;
+
+/// The only encoding of plain XML, as Xerces names it.
+constexpr const char* kPlainEncoding = "UTF-8";
 
 /// What the parser reports does not fit the bytes of the document.
 class XmlReaderHandlerException : public std::runtime_error {
@@ -146,13 +153,9 @@ public:
 
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override {
         refuseFor(context_.limits.admitDeclaration(prefix, uri));
-        if (!wantsChildren_) {
-            return;
+        if (wantsChildren_) {
+            declare(toUtf8(prefix), toUtf8(uri));
         }
-        if (!nextDeclarations_) {
-            nextDeclarations_ = std::make_shared<NamespaceDeclarations>();
-        }
-        nextDeclarations_->insert_or_assign(toUtf8(prefix), toUtf8(uri));
     }
 
     void endPrefixMapping(const XMLCh* /*prefix*/) override { context_.limits.endDeclaration(); }
@@ -164,12 +167,8 @@ public:
             return;
         }
         admitElement();
-        const OpenElement& element = openElement(toUtf8(localName));
-        if (stopMatcher_.match() == PathMatch::Full) {
-            done_ = true;
-        } else if (recorder_.canContinueWith(StepKind::Attribute)) {
-            recordAttributes(element, attributes);
-        }
+        openAndRecord(toUtf8(localName), stepStart_, sourceOffset(), attributes.getLength(),
+                      [&](std::size_t index) { return toUtf8(attributes.getLocalName(index)); });
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
@@ -178,12 +177,7 @@ public:
             return;
         }
         context_.limits.endElement();
-        const OpenElement& element = context_.openElements.back();
-        // An empty-element tag ends in the step in which it began.
-        const std::size_t contentEnd = std::max(stepStart_, element.contentStart);
-        const XmlMatch match{.content = range(element.contentStart, contentEnd),
-                             .outer = range(element.elementStart, sourceOffset()),
-                             .declarations = element.declarations};
+        const XmlMatch match = matchOfInnermost(stepStart_, sourceOffset());
         record(match);
         if (transformer_ != nullptr && transformer_->isSelected()) {
             transformer_->transform(match, toUtf8(qualifiedName), context_.wideEncoding.get());
@@ -214,7 +208,72 @@ public:
         --skippedDepth_;
     }
 
+    /// The events of a plain document, for a pass without limits of its own: the scanner of plain XML stays within
+    /// them, and the pass's own context is dropped afterwards.
+    void startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes, std::size_t tagBegin,
+                           std::size_t tagEnd) {
+        if (areSkipped()) {
+            ++skippedDepth_;
+            return;
+        }
+        for (const PlainAttribute& attribute : attributes) {
+            if (attribute.name == kNamespaceAttribute) {
+                declare("", attribute.value);
+            }
+        }
+        openAndRecord(std::string(name), tagBegin, tagEnd, attributes.size(),
+                      [&](std::size_t index) { return std::string(attributes[index].name); });
+    }
+
+    void endPlainElement(std::size_t tagBegin, std::size_t tagEnd) {
+        if (skippedDepth_ > 0) {
+            --skippedDepth_;
+            return;
+        }
+        record(matchOfInnermost(tagBegin, tagEnd));
+        closeElement();
+    }
+
+    /// Whether the pass has what it wants, or has reached its stop path.
+    bool isDone() const { return done_; }
+
 private:
+    void declare(std::string prefix, std::string uri) {
+        if (!nextDeclarations_) {
+            nextDeclarations_ = std::make_shared<NamespaceDeclarations>();
+        }
+        nextDeclarations_->insert_or_assign(std::move(prefix), std::move(uri));
+    }
+
+    /// `localNameAt` gives the name of an attribute by its index.
+    void openAndRecord(std::string name, std::size_t tagBegin, std::size_t tagEnd, std::size_t attributeCount,
+                       const auto& localNameAt) {
+        const OpenElement& element = openElement(std::move(name), tagBegin, tagEnd);
+        if (stopMatcher_.match() == PathMatch::Full) {
+            done_ = true;
+            return;
+        }
+        if (!recorder_.canContinueWith(StepKind::Attribute)) {
+            return;
+        }
+        AttributeValueScanner values(range(element.elementStart, element.contentStart), context_.wideEncoding.get());
+        for (std::size_t index = 0; index < attributeCount && !done_; ++index) {
+            recorder_.push({.name = localNameAt(index), .kind = StepKind::Attribute});
+            record({.content = values.next(), .outer = range(0, 0), .declarations = element.declarations});
+            recorder_.pop();
+        }
+    }
+
+    /// The match of the innermost open element, whose end tag lies between the offsets.
+    XmlMatch matchOfInnermost(std::size_t tagBegin, std::size_t tagEnd) const {
+        const OpenElement& element = context_.openElements.back();
+        // An empty-element tag ends in the step in which it began.
+        const std::size_t contentEnd = std::max(tagBegin, element.contentStart);
+        return {.content = range(element.contentStart, contentEnd),
+                .outer = range(element.elementStart, tagEnd),
+                .declarations = element.declarations};
+    }
+
     void admitElement() {
         refuseFor(context_.limits.admitElement(context_.reader->getElementNameId(), sourceOffset() - stepStart_));
     }
@@ -225,12 +284,12 @@ private:
         }
     }
 
-    const OpenElement& openElement(std::string name) {
+    const OpenElement& openElement(std::string name, std::size_t tagBegin, std::size_t tagEnd) {
         std::vector<OpenElement>& open = context_.openElements;
         const std::int64_t position = open.empty() ? 1 : ++open.back().childCounts[name];
         open.push_back({.step = {.name = std::move(name), .position = position},
-                        .elementStart = stepStart_,
-                        .contentStart = sourceOffset(),
+                        .elementStart = tagBegin,
+                        .contentStart = tagEnd,
                         .declarations = std::move(nextDeclarations_),
                         .childCounts = {}});
         pushStep(open.back().step);
@@ -259,15 +318,6 @@ private:
     bool anyPathContinues() const {
         return recorder_.canContinueWith(StepKind::Element) || stopMatcher_.canContinueWith(StepKind::Element) ||
                (transformer_ != nullptr && transformer_->wantsChildren());
-    }
-
-    void recordAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
-        AttributeValueScanner values(range(element.elementStart, element.contentStart), context_.wideEncoding.get());
-        for (XMLSize_t index = 0; index < attributes.getLength() && !done_; ++index) {
-            recorder_.push({.name = toUtf8(attributes.getLocalName(index)), .kind = StepKind::Attribute});
-            record({.content = values.next(), .outer = range(0, 0), .declarations = element.declarations});
-            recorder_.pop();
-        }
     }
 
     void record(const XmlMatch& match) {
@@ -414,8 +464,97 @@ std::string describe(const xercesc::SAXParseException& error, xercesc::XMLTransc
            transcodeToUtf8(error.getMessage(), utf8Transcoder) + "\"";
 }
 
+/// The scanner of plain XML is not Xerces: the pass leaves a document to Xerces that it cannot read alone.
+class NotPlainException {};
+
+/// Hands the events of a plain document to the handler of a pass. Also keeps to the `ScanLimits` that the scanner does
+/// not: those of names and of namespaces.
+class PlainSteps {
+public:
+    explicit PlainSteps(XmlReaderHandler& handler) : handler_(handler) {}
+
+    void startElement(std::string_view name, const std::vector<PlainAttribute>& attributes, std::size_t tagBegin,
+                      std::size_t tagEnd) {
+        for (const PlainAttribute& attribute : attributes) {
+            if (attribute.name == kNamespaceAttribute) {
+                admitNamespace(attribute.value);
+            }
+        }
+        if (names_.insert(name).second) {
+            admitNames();
+        }
+        handler_.startPlainElement(name, attributes, tagBegin, tagEnd);
+        refuseIfDone();
+    }
+
+    void characters(std::string_view /*text*/) {}
+
+    void endElement(std::string_view /*name*/, std::size_t tagBegin, std::size_t tagEnd) {
+        handler_.endPlainElement(tagBegin, tagEnd);
+        refuseIfDone();
+    }
+
+private:
+    // Far below the limits, which Xerces' own numbering of names would also keep to.
+    static constexpr std::size_t kMaxNamespaceBytes = 512;
+    static constexpr std::size_t kMaxNames = 900;
+
+    void admitNamespace(const std::string& uri) {
+        if (uri.size() > kMaxNamespaceBytes) {
+            throw NotPlainException();
+        }
+        if (namespaces_.insert(uri).second) {
+            admitNames();
+        }
+    }
+
+    /// Xerces numbers the names of elements within each namespace, and counts prefixes and namespaces besides.
+    void admitNames() const {
+        if (names_.size() * (namespaces_.size() + 1) + 2 * namespaces_.size() + 1 > kMaxNames) {
+            throw NotPlainException();
+        }
+    }
+
+    /// A pass that ends early reads no further, but the scan goes on to the end: Xerces must read it.
+    void refuseIfDone() const {
+        if (handler_.isDone()) {
+            throw NotPlainException();
+        }
+    }
+
+    XmlReaderHandler& handler_;
+    std::unordered_set<std::string_view> names_;
+    std::set<std::string, std::less<>> namespaces_;
+};
+
+/// Reads a plain document without Xerces, which gives the same result in a fraction of the time. Nothing if the
+/// document is not plain, or if the pass could end early.
+std::optional<XmlResultSet> runPlainPass(std::string_view document, const XPathQuery& root,
+                                         const XmlPassOptions& options) {
+    XmlParserContext context;
+    XmlReaderHandler handler(document, root, options.stopPath, context, nullptr);
+    PlainSteps steps(handler);
+    PlainXmlScan scan;
+    try {
+        if (!scanPlainXml(document, steps, scan)) {
+            return std::nullopt;
+        }
+    } catch (const NotPlainException&) {
+        return std::nullopt;
+    }
+    return XmlResultSet(handler.takeEntries(), kPlainEncoding, scan.declaresEncoding);
+}
+
 XmlResultSet runPass(std::string_view document, const XPathQuery& root, const XmlPassOptions& options,
                      ContentTransformer* transformer) {
+    // A pass that goes on where another stopped, or that transforms, needs Xerces.
+    const bool mayBePlain = options.context == nullptr && transformer == nullptr &&
+                            (options.expectedEncoding.empty() || options.expectedEncoding == kPlainEncoding);
+    if (mayBePlain) {
+        if (std::optional<XmlResultSet> result = runPlainPass(document, root, options)) {
+            return std::move(*result);
+        }
+    }
     std::optional<XmlParserContext> ownContext;
     XmlParserContext& context = options.context != nullptr ? *options.context : ownContext.emplace();
     XmlReaderHandler handler(document, root, options.stopPath, context, transformer);

@@ -1,6 +1,13 @@
+#include <random>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
+#include "tests/support/PlainXmlEvents.h"
+#include "tests/support/QueryResults.h"
 #include "tests/util/xml/WideDocuments.h"
+#include "util/xml/PlainXmlScanner.h"
 #include "util/xml/XmlParserContext.h"
 #include "util/xml/XmlQueryReader.h"
 
@@ -332,6 +339,54 @@ TEST(XmlQueryReaderTest, ChecksTheDeclaredEncodingAgainstTheExpectedOne) {
     EXPECT_EQ(query("<r/>", "r", {.expectedEncoding = "no-such"}).getErrorCode(), XmlErrorCode::ParserFailure);
     EXPECT_EQ(XmlResultSet(XmlResultSet::Entries(), "no-such", true).getErrorText(),
               R"(Konnte Transcoder fuer "no-such" nicht initialisieren)");
+}
+
+TEST(XmlQueryReaderTest, APlainDocumentGivesWhatXercesGives) {
+    const std::string seed = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- c --><Tolvar xmlns="urn:t" version="11">
+  <TransferHeader version="11"><DatenArt>UStVA</DatenArt></TransferHeader>
+  <DatenTeil>
+    <Nutzdatenblock>
+      <NutzdatenHeader version='11'><NutzdatenTicket>1 &amp; 2</NutzdatenTicket>
+        <Empfaenger id="F">9181</Empfaenger><Zusatz><Info>a<![CDATA[<b>]]></Info><Info/></Zusatz>
+      </NutzdatenHeader>
+      <Nutzdaten><Anmeldungssteuern xmlns="urn:u" version="2024"><Name>Grü&#223;e</Name></Anmeldungssteuern></Nutzdaten>
+    </Nutzdatenblock>
+    <Nutzdatenblock><NutzdatenHeader/><Nutzdaten xmlns=""><Name a='1' b = "2"/></Nutzdaten></Nutzdatenblock>
+  </DatenTeil>
+</Tolvar>
+)";
+    const XPathQuery header = all("NutzdatenHeader", {all("@version"), all("NutzdatenTicket[1]"), all("Empfaenger[1]"),
+                                                      all("Empfaenger[1]/@id"), all("Zusatz/Info")});
+    XPathQuery limited("//Name", 1);
+    limited.addChild(all("@a"));
+    const std::pair<XPathQuery, XmlPassOptions> passes[] = {
+        {all("/", {all(kBlocks, {header, all("Nutzdaten")}), all(kDatenTeil)}), {.expectedEncoding = "UTF-8"}},
+        {all("/",
+             {all("//Name"), all("//@version"), all("//@xmlns"), all("/Tolvar/DatenTeil/Nutzdatenblock[2]"), limited}),
+         {}},
+        // These end early.
+        {all("/", {XPathQuery("/Tolvar[1]/TransferHeader[1]/DatenArt[1]", 1)}), {}},
+        {all("/", {all("//Info")}), {.stopPath = "/Tolvar/DatenTeil/Nutzdatenblock[2]"}},
+    };
+    std::mt19937 random(1124);
+    int plain = 0;
+    constexpr int kDocuments = 3000;
+    for (int i = 0; i < kDocuments; ++i) {
+        const std::string document = i == 0 ? seed : test_support::mutated(seed, random);
+        PlainXmlScan scan;
+        PlainXmlProbe probe;
+        plain += scanPlainXml(document, probe, scan) ? 1 : 0;
+        for (const auto& [root, options] : passes) {
+            const auto context = createParserContext();
+            XmlPassOptions byXerces = options;
+            byXerces.context = context.get();
+            ASSERT_EQ(test_support::describe(queryXml(document, root, options), root, document),
+                      test_support::describe(queryXml(document, root, byXerces), root, document))
+                << testing::PrintToString(document);
+        }
+    }
+    EXPECT_GT(plain, kDocuments / 20);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <optional>
 #include <random>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,14 +7,15 @@
 
 #include "tests/support/PlainXmlEvents.h"
 
-namespace tolvarrules_54_0 {
+namespace vesk::util::xml {
 namespace {
 
 using namespace std::string_view_literals;
 using test_support::Events;
+using test_support::mutated;
 using test_support::scanned;
 using test_support::XercesRecorder;
-TEST(PlainXmlScanner, GivesTheEventsOfTheParserForPlainDocuments) {
+TEST(PlainXmlScanner, GivesXercesEventsForPlainDocuments) {
     const std::string_view documents[] = {
         "<R/>",
         "\n  <R xmlns=\"urn:a\" version=\"2024\">\n  <A>1</A><B/><C ></C ></R>\n",
@@ -27,6 +27,9 @@ TEST(PlainXmlScanner, GivesTheEventsOfTheParserForPlainDocuments) {
         "<R>ü€\xF0\x9F\x98\x80 > ] ]] ]>\"'</R>",
         "<R a=\"ü€]>\"><_x.y-1 ab.c='' xmlns=''/></R>",
         "<R xmlnsX='1' xml='2'>x</R>",
+        "<?xml version=\"1.0\"?><R/>",
+        "<?xml version='1.0' encoding='UTF-8' standalone='no' ?>\n<!-- c --><R/>",
+        "<?xml version = '1.0' standalone = \"yes\"?><R/>",
     };
     XercesRecorder xerces;
     for (const std::string_view document : documents) {
@@ -36,10 +39,20 @@ TEST(PlainXmlScanner, GivesTheEventsOfTheParserForPlainDocuments) {
     }
 }
 
-TEST(PlainXmlScanner, LeavesEveryOtherDocumentToTheParser) {
-    const std::string_view documents[] = {
-        // Well-formed, but not plain.
-        "<?xml version=\"1.0\"?><R/>",
+TEST(PlainXmlScanner, LeavesEveryOtherDocumentToXerces) {
+    std::string deep;
+    for (int level = 0; level < 257; ++level) {
+        deep = "<A>" + deep + "</A>";
+    }
+    std::string wide = "<R";
+    for (int attribute = 0; attribute < 65; ++attribute) {
+        wide += " a" + std::to_string(attribute) + "=''";
+    }
+    wide += "/>";
+    const std::string_view notPlain[] = {
+        "<?xml version=\"1.1\"?><R/>",
+        "<?xml version='1.0' encoding='utf-8'?><R/>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><R/>",
         "\xEF\xBB\xBF<R/>",
         "<!DOCTYPE R><R/>",
         "<R><?pi x?></R>",
@@ -55,8 +68,13 @@ TEST(PlainXmlScanner, LeavesEveryOtherDocumentToTheParser) {
         "<R a='\xC2\x80'/>",
         // The parser takes a zero byte behind the root element for the end.
         "<R/>\0"sv,
-        // Malformed.
+        // Deeper or wider than plain XML goes.
+        std::string_view(deep),
+        std::string_view(wide),
+    };
+    const std::string_view malformed[] = {
         "",
+        " <?xml version='1.0'?><R/>",
         "  ",
         "<R>",
         "<R></S>",
@@ -91,58 +109,21 @@ TEST(PlainXmlScanner, LeavesEveryOtherDocumentToTheParser) {
         "<R / >",
     };
     XercesRecorder xerces;
-    for (const std::string_view document : documents) {
+    for (const std::string_view document : notPlain) {
         EXPECT_EQ(scanned(document), std::nullopt) << document;
+        EXPECT_NE(xerces.read(document), std::nullopt) << document;
     }
-    // The malformed ones are refused by the parser too, which then gives the reason.
-    for (const std::string_view document : std::span(documents).subspan(15)) {
+    // Xerces refuses these too, and gives the reason.
+    for (const std::string_view document : malformed) {
+        EXPECT_EQ(scanned(document), std::nullopt) << document;
         EXPECT_EQ(xerces.read(document), std::nullopt) << document;
     }
 }
 
-/// Changes a document at random places, with the bytes on which plain XML turns.
-std::string mutated(std::string document, std::mt19937& random) {
-    static constexpr std::string_view kPieces[] = {
-        "<",         ">",
-        "/",         "&",
-        ";",         "'",
-        "\"",        "=",
-        " ",         "\r",
-        "\n",        "\t",
-        "]]>",       "<!--",
-        "-->",       "--",
-        "<![CDATA[", "&amp;",
-        "&#x",       "&#",
-        "xmlns",     ":",
-        "\xC3",      "\xA4",
-        "\xC2\x85",  "\xEF\xBF\xBF",
-        "\0"sv,      "\x7F",
-        "<A>",       "</A>",
-        "<B/>",      "a",
-        "1",         "?",
-    };
-    const int changes = std::uniform_int_distribution(1, 3)(random);
-    for (int i = 0; i < changes; ++i) {
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, document.size())(random);
-        const std::string_view piece =
-            kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
-        switch (std::uniform_int_distribution(0, 2)(random)) {
-        case 0:
-            document.insert(at, piece);
-            break;
-        case 1:
-            document.erase(at, std::uniform_int_distribution<std::size_t>(1, 4)(random));
-            break;
-        default:
-            document.replace(at, std::min<std::size_t>(piece.size(), document.size() - at), piece);
-        }
-    }
-    return document;
-}
-
-TEST(PlainXmlScanner, AcceptsOnlyWhatTheParserReadsTheSameWay) {
+TEST(PlainXmlScanner, AcceptsOnlyWhatXercesReadsTheSameWay) {
     const std::string seed =
-        "\r\n<R xmlns=\"urn:a\" version='1' art=\"x &amp; y\">\n <A>ü &lt; 1</A>\r\n"
+        "<?xml version='1.0' encoding='UTF-8'?>\r\n<R xmlns=\"urn:a\" version='1' art=\"x &amp; y\">\n <A>ü &lt; "
+        "1</A>\r\n"
         " <B a='&#x20AC; b'><!-- c --><C>2</C><![CDATA[<&>]]></B><D/>\n</R>\n";
     std::mt19937 random(20241);
     XercesRecorder xerces;
@@ -162,4 +143,4 @@ TEST(PlainXmlScanner, AcceptsOnlyWhatTheParserReadsTheSameWay) {
 }
 
 }  // namespace
-}  // namespace tolvarrules_54_0
+}  // namespace vesk::util::xml
