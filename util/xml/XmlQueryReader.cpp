@@ -114,7 +114,6 @@ public:
     XmlReaderHandler(std::string_view document, const XPathQuery& root, std::string_view stopPath,
                      XmlParserContext& context, ContentTransformer* transformer)
         : document_(document),
-          beyondUnicodeOffset_(findSequenceBeyondUnicode(document)),
           context_(context),
           recorder_(root),
           stopMatcher_(parsePath(stopPath)),
@@ -335,7 +334,11 @@ private:
 
     std::size_t sourceOffset() const {
         const std::size_t offset = context_.byteOrderMarkSize + context_.reader->getSrcOffset();
-        if (context_.decodesUtf8 && offset > beyondUnicodeOffset_) {
+        // Sought at the first offset that Xerces reports: a plain pass needs none.
+        if (!beyondUnicodeOffset_) {
+            beyondUnicodeOffset_ = findSequenceBeyondUnicode(document_);
+        }
+        if (context_.decodesUtf8 && offset > *beyondUnicodeOffset_) {
             context_.reader->refuse(u"Ungueltige UTF-8-Bytefolge");
         }
         return offset;
@@ -344,7 +347,7 @@ private:
     std::string toUtf8(const XMLCh* text) const { return transcodeToUtf8(text, *context_.utf8Transcoder); }
 
     std::string_view document_;
-    std::size_t beyondUnicodeOffset_;
+    mutable std::optional<std::size_t> beyondUnicodeOffset_;
     XmlParserContext& context_;
     MatchRecorder recorder_;
     PathMatcher stopMatcher_;
