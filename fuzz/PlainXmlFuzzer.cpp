@@ -22,12 +22,8 @@ void compare(std::string_view document) {
 }  // namespace
 }  // namespace vesk::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    xercesc::XMLPlatformUtils::Initialize();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    [[maybe_unused]] static const bool xercesReady = (xercesc::XMLPlatformUtils::Initialize(), true);
     vesk::fuzz::compare(vesk::fuzz::asText(data, size));
     return 0;
 }
