@@ -120,7 +120,7 @@ private:
 /// declaration.
 class PlainAttributes final : public QXMLNutzdatenHandler::AttributeList {
 public:
-    explicit PlainAttributes(const std::vector<PlainAttribute>& attributes) : attributes_(attributes) {}
+    explicit PlainAttributes(std::span<const PlainAttribute> attributes) : attributes_(attributes) {}
 
     std::size_t size() const override {
         return attributes_.size() -
@@ -135,7 +135,7 @@ public:
     std::size_t countSchemaInstance() const override { return 0; }
 
 private:
-    const std::vector<PlainAttribute>& attributes_;
+    std::span<const PlainAttribute> attributes_;
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localNa
     }
 }
 
-void QXMLNutzdatenHandler::startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes) {
+void QXMLNutzdatenHandler::startPlainElement(std::string_view name, std::span<const PlainAttribute> attributes) {
     isPlain_ = true;
     enterElement();
     if (name != kNutzdatenUtf8) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ public:
                             const XMLCh* notationName) override;
 
     /// The same events for a plain document, in UTF-8.
-    void startPlainElement(std::string_view name, const std::vector<vesk::util::xml::PlainAttribute>& attributes);
+    void startPlainElement(std::string_view name, std::span<const vesk::util::xml::PlainAttribute> attributes);
     void plainCharacters(std::string_view text);
     void endPlainElement(std::string_view name);
 

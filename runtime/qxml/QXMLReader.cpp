@@ -17,6 +17,7 @@
 #include "runtime/qxml/DebugTexts.h"
 #include "runtime/qxml/ElementNames.h"
 #include "runtime/qxml/MemBufSequenceInputSource.h"
+#include "runtime/qxml/PlainEventRecord.h"
 #include "runtime/qxml/QXMLNutzdatenHandler.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
 #include "util/xml/PlainXmlScanner.h"
@@ -45,8 +46,7 @@ public:
             QXMLNutzdatenHandler handler(options, ziel, logger, fehler, transcoder_, names_, childOccurrences_,
                                          payload.size());
             if (!options.wrapInNutzdaten && isPlain(payload)) {
-                PlainEvents events{handler};
-                vesk::util::xml::scanPlainXml(payload, events, plainScan_);
+                plainEvents_.replay(handler);
             } else {
                 parse(payload, options.wrapInNutzdaten, handler);
             }
@@ -62,25 +62,11 @@ public:
     }
 
 private:
-    /// Hands the events of a plain document to the handler.
-    struct PlainEvents {
-        QXMLNutzdatenHandler& handler;
-
-        void startElement(std::string_view name, const std::vector<vesk::util::xml::PlainAttribute>& attributes,
-                          std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {
-            handler.startPlainElement(name, attributes);
-        }
-        void characters(std::string_view text) { handler.plainCharacters(text); }
-        void endElement(std::string_view name, std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {
-            handler.endPlainElement(name);
-        }
-    };
-
     /// Most payloads are plain XML, which is read without Xerces in a fraction of the time. Xerces reads the others,
-    /// and gives the message for every malformed one.
+    /// and gives the message for every malformed one. Keeps the events of a plain one.
     bool isPlain(std::string_view payload) {
-        vesk::util::xml::PlainXmlProbe probe;
-        return vesk::util::xml::scanPlainXml(payload, probe, plainScan_);
+        plainEvents_.restart(payload);
+        return vesk::util::xml::scanPlainXml(payload, plainEvents_, plainScan_);
     }
 
     void parse(std::string_view payload, bool wrapInNutzdaten, xercesc::DefaultHandler& handler) {
@@ -115,6 +101,7 @@ private:
     /// Made for the first payload that is not plain.
     std::unique_ptr<xercesc::SAX2XMLReader> sax_;
     vesk::util::xml::PlainXmlScan plainScan_;
+    PlainEventRecord plainEvents_;
     UniversalStringTranscoder transcoder_;
     ElementNames names_;
     ChildOccurrences childOccurrences_;

@@ -48,6 +48,8 @@ TEST(QXMLReader, StoresEveryLeafUnderItsPathAndOccurrenceNumbers) {
         {"<Nutzdaten><R><A/><Nutzdaten><A>2</A></Nutzdaten></R></Nutzdaten>", {"/R/A 1 1=", "/R/A 1 2=2"}},
         {"<R><Kz81>12<Nutzdaten/>34</Kz81></R>", {"/R/Kz81 1 1=1234"}},
         {"<!DOCTYPE R SYSTEM 'absent.dtd'><R>1</R>", {"/R 1=1"}},
+        // Plain up to the processing instruction, so read by Xerces from the start.
+        {"<R><A>1</A>\r\n<?pi x?><B>2&#13;</B></R>", {"/R/A 1 1=1", "/R/B 1 1=2\r"}},
         {"<Anhaenge version='1'><X>x</X></Anhaenge>", {"/Anhaenge/X 1 1=x"}},
         {"<Anhaenge><X>x</X></Anhaenge>", {"/Anhaenge/X 1 1=x"}},
         {"<Anhaenge version='2'><X/><X/></Anhaenge>", {"/Anhaenge/Anhaenge/X 1 1 1=", "/Anhaenge/Anhaenge/X 1 1 2="}},
