@@ -518,7 +518,7 @@ private:
         }
     }
 
-    /// A pass that ends early reads no further, but the scan goes on to the end: Xerces must read it.
+    /// A pass that has what it wants ends, but the scan would go on to the end: Xerces must read it.
     void refuseIfDone() const {
         if (handler_.isDone()) {
             throw NotPlainException();
@@ -548,10 +548,19 @@ std::optional<XmlResultSet> runPlainPass(std::string_view document, const XPathQ
     return XmlResultSet(handler.takeEntries(), kPlainEncoding, scan.declaresEncoding);
 }
 
+/// Whether every query below `query` has a limit, so that the pass may end before the document does.
+bool allLimited(const XPathQuery& query) {
+    return std::ranges::all_of(query.getChildren(), [](const XPathQuery& child) {
+        return child.getLimit() != XPathQuery::kUnlimited && allLimited(child);
+    });
+}
+
 XmlResultSet runPass(std::string_view document, const XPathQuery& root, const XmlPassOptions& options,
                      ContentTransformer* transformer) {
-    // A pass that goes on where another stopped, or that transforms, needs Xerces.
-    const bool mayBePlain = options.context == nullptr && transformer == nullptr &&
+    // A pass that goes on where another stopped, or that transforms, needs Xerces. So does one that may end early:
+    // Xerces reads no further.
+    const bool mayBePlain = options.context == nullptr && transformer == nullptr && options.stopPath.empty() &&
+                            !allLimited(root) &&
                             (options.expectedEncoding.empty() || options.expectedEncoding == kPlainEncoding);
     if (mayBePlain) {
         if (std::optional<XmlResultSet> result = runPlainPass(document, root, options)) {

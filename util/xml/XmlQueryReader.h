@@ -27,7 +27,7 @@ struct XmlPassOptions {
 /// A document that is not well-formed, declares entities or attribute lists, goes beyond the `ScanLimits` or
 /// has the wrong encoding gives a result with an error. A query path with a bad position throws. The process must have
 /// initialised Xerces; passes that share no context may run in parallel. A pass that neither resumes nor transforms
-/// reads a document of plain XML (see `scanPlainXml`) by itself, with the same result, unless it ends early.
+/// and that cannot end early reads a document of plain XML (see `scanPlainXml`) by itself, with the same result.
 XmlResultSet queryXml(std::string_view document, const XPathQuery& root, const XmlPassOptions& options = {});
 
 /// `queryXml` that also appends the document to `output`, if there is one, with `transformations` applied. After an
