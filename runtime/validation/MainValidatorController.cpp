@@ -35,7 +35,7 @@ MainValidatorController::MainValidatorController(IErgebnis& ergebnis, CheckComma
       command_(command) {}
 
 void MainValidatorController::ruleNotEvaluated(std::string_view reason) {
-    getLogger().ruleNotEvaluated(regelPfad_, reason);
+    getLogger().ruleNotEvaluated(*regelPfad_, reason);
 }
 
 void MainValidatorController::ruleChecked(std::string_view text) const {
@@ -63,8 +63,8 @@ void MainValidatorController::insertResult(std::string_view feldId, const Iterat
     if (getLogger().isDebugEnabled()) {
         getLogger().debug(insertion.logLine);
     }
-    (getErgebnis().*insertion.add)(regelPfad_, std::string(errorId), feld, text);
-    getLogger().ruleFires(regelPfad_, feld, *getValueStore().getDaten());
+    (getErgebnis().*insertion.add)(*regelPfad_, std::string(errorId), feld, text);
+    getLogger().ruleFires(*regelPfad_, feld, *getValueStore().getDaten());
 }
 
 void MainValidatorController::reportFormalError(std::string_view feldId, const IterationState& state,
@@ -88,7 +88,7 @@ ValidType MainValidatorController::evaluateApplikationsbedingung(const std::stri
     const RtExternalIdentifier feld = store.toExternalIdentifier(identifier);
     const IApplikationsBed* bedingung = store.findApplikationsbedingung(name);
     if (bedingung == nullptr) {
-        throwValidatorException("Applikationsbedingung '" + name + "' für Regel '" + regelPfad_ + "' fehlt");
+        throwValidatorException("Applikationsbedingung '" + name + "' für Regel '" + *regelPfad_ + "' fehlt");
     }
 
     IdentifierSet workingSet;
@@ -106,7 +106,7 @@ ValidType MainValidatorController::evaluateApplikationsbedingung(const std::stri
 }
 
 void MainValidatorController::throwConditionFailure(const std::string& name, const std::string& failure) const {
-    const std::string message = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad_ + "' " + failure;
+    const std::string message = "Applikationsbedingung '" + name + "' in Regel '" + *regelPfad_ + "' " + failure;
     if (getLogger().isErrorEnabled()) {
         getLogger().error(message);
     }

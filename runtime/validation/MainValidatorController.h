@@ -22,15 +22,26 @@ class MainValidatorController final : public RuntimeController {
 public:
     /// Works on the value store, logger, parameters and meta data of `command`. Both arguments must outlive it.
     MainValidatorController(IErgebnis& ergebnis, CheckCommand& command);
+    // The current path may be a member.
+    MainValidatorController(const MainValidatorController&) = delete;
+    MainValidatorController& operator=(const MainValidatorController&) = delete;
 
     /// Makes a rule the current one: later findings carry its path and are of its kind. The path is copied, so a
     /// rule may build it on the fly. With `externeUsb`, findings name the delivered usb number rather than the one
     /// that the rule iterates over.
     void beginRule(std::string_view regelPfad, ResultKind ergebnisArt, bool externeUsb) {
-        regelPfad_.assign(regelPfad);
+        builtPfad_.assign(regelPfad);
+        beginKeptRule(builtPfad_, ergebnisArt, externeUsb);
+    }
+    /// The same for a path that outlives the rule's run, as one that the rule holds does. It is not copied: a check
+    /// starts every rule of the data kind, one after the other, and most of them find nothing to report.
+    void beginKeptRule(const std::string& regelPfad, ResultKind ergebnisArt, bool externeUsb) {
+        regelPfad_ = &regelPfad;
         ergebnisArt_ = ergebnisArt;
         externeUsb_ = externeUsb;
     }
+    /// A temporary would be gone before the findings that name it.
+    void beginKeptRule(std::string&& regelPfad, ResultKind ergebnisArt, bool externeUsb) = delete;
 
     void ruleNotEvaluated(std::string_view reason) override;
     void ruleChecked(std::string_view text) const;
@@ -57,7 +68,10 @@ private:
     [[noreturn]] void throwValidatorException(const std::string& message) const;
 
     CheckCommand& command_;
-    std::string regelPfad_;
+    /// The copy that `beginRule` makes.
+    std::string builtPfad_;
+    /// The current rule's path: `builtPfad_` or the caller's.
+    const std::string* regelPfad_ = &builtPfad_;
     ResultKind ergebnisArt_ = ResultKind::Error;
     bool externeUsb_ = false;
 };

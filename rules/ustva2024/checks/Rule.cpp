@@ -18,7 +18,7 @@ Rule::Rule(RuleDefinition definition)
       message_(std::move(definition.message)) {}
 
 void Rule::run(tolvarrules_54_0::MainValidatorController& controller) const {
-    controller.beginRule(path_, kind_, /*externeUsb=*/false);
+    controller.beginKeptRule(path_, kind_, /*externeUsb=*/false);
     try {
         if (firesWhen_(controller, state_)) {
             controller.reportError(field_, state_, id_, message_);

@@ -81,6 +81,22 @@ TEST_F(MainValidatorControllerTest, ARulePathBuiltOnTheFlyIsKeptAfterItsTextIsGo
     EXPECT_THAT(block.logger().lines, Contains(HasSubstr("/Akte/Kind/AlterUnplausibel")).Times(2));
 }
 
+TEST_F(MainValidatorControllerTest, FindingsNameTheRuleBegunLastWhetherItsPathIsKeptOrCopied) {
+    const std::string kept = "/Akte/Kind/GehaltenerPfad";
+    controller.beginKeptRule(kept, ResultKind::Hint, false);
+    controller.reportError("Name", first, "1", "Text");
+    controller.beginRule("/Akte/Kind/KopierterPfad", ResultKind::Error, false);
+    controller.reportError("Name", first, "2", "Text");
+    controller.beginKeptRule(kept, ResultKind::Hint, false);
+    controller.ruleNotEvaluated("Grund");
+
+    ASSERT_EQ(block.findings().size(), 2U);
+    EXPECT_EQ(block.findings()[0].regel, kept);
+    EXPECT_EQ(block.findings()[0].kind, ResultKind::Hint);
+    EXPECT_EQ(block.findings()[1].regel, "/Akte/Kind/KopierterPfad");
+    EXPECT_THAT(block.logger().lines, Contains(HasSubstr(kept)).Times(2));
+}
+
 TEST_F(MainValidatorControllerTest, AFindingNamesTheDeliveredUsbOnlyOnRequest) {
     for (const bool externeUsb : {false, true}) {
         controller.beginRule("/Anlage/Regel", ResultKind::Error, externeUsb);
