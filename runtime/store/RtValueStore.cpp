@@ -15,6 +15,8 @@ namespace {
 
 /// Enough for a typical block to be stored without rehashing, and for most absent values to meet an empty bucket.
 constexpr std::size_t kInitialBuckets = 64;
+/// The first buffer for the nodes of the values: enough for a typical block.
+constexpr std::size_t kInitialValueBytes = 16 * 1024;
 
 const std::string& noWert() {
     static const std::string kEmpty;
@@ -53,7 +55,8 @@ RtValueStore::RtValueStore(const IMetaDataValidierung& meta, const ValidierungsP
     : meta_(meta),
       parameters_(parameters),
       darstellung_(darstellung),
-      values_(kInitialBuckets),
+      valueNodes_(kInitialValueBytes),
+      values_(kInitialBuckets, &valueNodes_),
       usbMapping_(meta),
       indexFieldTable_(meta) {}
 

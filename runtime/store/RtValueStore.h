@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <span>
 #include <string>
@@ -178,7 +179,10 @@ private:
     const IDaten* daten_ = nullptr;
     Applikationsbedingungen applikationsbedingungen_;
 
-    std::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
+    /// The values are never removed before the store ends, so their nodes come from a buffer that the store releases
+    /// at once rather than one by one. Declared before them, so that it outlives them.
+    std::pmr::monotonic_buffer_resource valueNodes_;
+    std::pmr::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
     OrderedStringMap<RtExternalIdentifier> unmodelledFields_;
     std::set<RtInternalIdentifier> faultyInstances_;
     std::set<RtInternalIdentifier> faultyContainers_;

@@ -216,7 +216,7 @@ std::optional<FormalFault> FormalCheck::findTextFault(const std::string& wert, c
 
 void FormalCheck::addEnclosingContainers() {
     // Siblings share their container, which is therefore built and sought only for the first of them.
-    std::set<ContainerView> seen;
+    std::pmr::set<ContainerView> seen(&nodes_);
     // Inserting leaves a map's iterators valid, and a container that the loop meets later already has its parents.
     for (const auto& [identifier, entry] : accepted_) {
         const RtInternalIdentifier* child = &identifier;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +30,8 @@ public:
     std::int32_t run();
 
 private:
+    static constexpr std::size_t kNodeBufferSize = 16 * 1024;
+
     void checkOccurrence(const IIdentifier& occurrence);
     void checkContainer(const IIdentifier& occurrence);
     void checkField(const IIdentifier& occurrence, const FeldEckdaten& feld);
@@ -55,8 +60,12 @@ private:
         /// What the model says about a field, known from its check; a container is looked up when it is stored.
         std::optional<RtValueStore::Modellbezug> modell = std::nullopt;
     };
+    /// The nodes of the maps below live no longer than the check, which takes them from here rather than one by one
+    /// from the heap; a typical block fits into the first buffer. Declared before them, so that it outlives them.
+    std::array<std::byte, kNodeBufferSize> nodeBuffer_;
+    std::pmr::monotonic_buffer_resource nodes_{nodeBuffer_.data(), nodeBuffer_.size()};
     /// The values wait here under their delivered usb, which can be translated only when all of them are known.
-    std::map<RtInternalIdentifier, Accepted> accepted_;
+    std::pmr::map<RtInternalIdentifier, Accepted> accepted_{&nodes_};
     std::int32_t tolerierteFehler_ = 0;
 };
 
