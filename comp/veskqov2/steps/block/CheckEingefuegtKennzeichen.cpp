@@ -8,30 +8,38 @@
 #include "util/ResultCode.h"
 
 namespace vesk::qov2 {
-namespace {
 
-/// Logs a field that is inserted or unknown.
-bool isEingefuegt(const rt::IMetaDatenartVZApp& model, const std::string& name) {
-    const rt::IMetaFeld* feld = rt::findMetaFeld(model, name);
-    if (feld == nullptr) {
-        logWarning("Unbekanntes Feld \"", name,
-                   "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
-        return false;
+CheckEingefuegtKennzeichen::Verdict CheckEingefuegtKennzeichen::judge(const std::string& name) {
+    if (const auto known = verdicts_.find(name); known != verdicts_.end()) {
+        return known->second;
     }
-    const std::string_view kennzeichen = rt::getProperty(*feld, rt::KEY_EingefuegtKennzeichen);
-    if (kennzeichen != "J" && kennzeichen != "P") {
-        return false;
+    Verdict verdict = Verdict::Unbekannt;
+    if (const rt::IMetaFeld* feld = rt::findMetaFeld(model_, name); feld != nullptr) {
+        const std::string_view kennzeichen = rt::getProperty(*feld, rt::KEY_EingefuegtKennzeichen);
+        verdict = kennzeichen == "J" || kennzeichen == "P" ? Verdict::Eingefuegt : Verdict::Zulaessig;
     }
-    logError("Nutzdaten enthalten das Feld \"", name, R"(" mit dem Eingefuegt-Kennzeichen "J" oder "P")");
-    return true;
+    verdicts_.emplace(name, verdict);
+    return verdict;
 }
-
-}  // namespace
 
 int CheckEingefuegtKennzeichen::run(const iface::IProcessingParameters& /*parameters*/, QOVDaten& block,
                                     const StepContext& /*context*/, iface::IResultCollector& /*results*/) {
-    const std::optional<int> eingefuegte =
-        countFelder(block, [this](const rt::IIdentifier& feld) { return isEingefuegt(model_, feld.getName()); });
+    // Each occurrence is logged, also of a name judged before.
+    const std::optional<int> eingefuegte = countFelder(block, [this](const rt::IIdentifier& feld) {
+        const std::string& name = feld.getName();
+        switch (judge(name)) {
+        case Verdict::Unbekannt:
+            logWarning("Unbekanntes Feld \"", name,
+                       "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
+            return false;
+        case Verdict::Eingefuegt:
+            logError("Nutzdaten enthalten das Feld \"", name, R"(" mit dem Eingefuegt-Kennzeichen "J" oder "P")");
+            return true;
+        case Verdict::Zulaessig:
+            break;
+        }
+        return false;
+    });
     if (!eingefuegte) {
         return util::VESK_GLOBAL_INTERNER_FEHLER;
     }

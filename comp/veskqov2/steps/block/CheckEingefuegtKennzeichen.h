@@ -2,6 +2,7 @@
 
 #include "comp/veskqov2/steps/IProcessingStep.h"
 #include "runtime/interfaces/meta/IMetaEntity.h"
+#include "runtime/values/StringMap.h"
 
 namespace vesk::qov2 {
 
@@ -16,7 +17,13 @@ public:
             iface::IResultCollector& results) override;
 
 private:
+    enum class Verdict { Unbekannt, Eingefuegt, Zulaessig };
+
+    /// What the model says of a field name; asked once per name, as the model never changes.
+    Verdict judge(const std::string& name);
+
     const rt::IMetaDatenartVZApp& model_;
+    rt::StringMap<Verdict> verdicts_;
 };
 
 }  // namespace vesk::qov2

@@ -8,6 +8,7 @@
 #include "comp/veskqov2/steps/block/CheckEmpfaenger.h"
 #include "comp/veskqov2/steps/block/CheckNdhZusatzInfo.h"
 #include "comp/veskqov2/steps/block/CheckStNr.h"
+#include "tests/support/CountingModel.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/SyntheticModel.h"
 #include "util/ResultCode.h"
@@ -104,6 +105,25 @@ TEST(CheckEingefuegtKennzeichen, NamesEveryInsertedFieldAndWalksPastUnknownOnes)
     EXPECT_THAT(host.logger.at(4),
                 ElementsAre(R"(Nutzdaten enthalten das Feld "/Akte/Code" mit dem Eingefuegt-Kennzeichen "J" oder "P")",
                             testing::HasSubstr("/Akte/Name")));
+}
+
+TEST(CheckEingefuegtKennzeichen, AsksTheModelOncePerNameButLogsEveryOccurrence) {
+    SyntheticTables tables;
+    tables.feld("Code").eingefuegtKennzeichen = "J";
+    const SyntheticModel synthetic(tables);
+    const CountingModel model(synthetic.datenart());
+    CheckEingefuegtKennzeichen step(model);
+    FakeHost host;
+    QOVDaten block;
+    block.addWert(QOVIdentifier("/Akte/Anders", {1, 1}), "x");
+    block.addWert(QOVIdentifier("/Akte/Code", {1, 1}), "x");
+    block.addWert(QOVIdentifier("/Akte/Code", {2, 1}), "x");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(host.run(step, block), VESK_IO_READER_UNERWARTETE_ELEMENTE);
+    }
+    EXPECT_THAT(host.logger.at(3), ElementsAre(testing::HasSubstr("/Akte/Anders"), testing::HasSubstr("/Akte/Anders")));
+    EXPECT_THAT(host.logger.at(4), SizeIs(4));
+    EXPECT_THAT(model.felder, ElementsAre(testing::Pair("/Akte/Anders", 1), testing::Pair("/Akte/Code", 1)));
 }
 
 TEST(CheckEingefuegtKennzeichen, AFailingModelIsAnInternalError) {
