@@ -76,7 +76,7 @@ RtValueStore::Modellbezug RtValueStore::findModellbezug(std::string_view name) c
                        .inUsb = meta_.getMaxUSB(name) != kNoUsb};
 }
 
-void RtValueStore::insertWert(RtInternalIdentifier identifier, std::string original, std::string converted,
+void RtValueStore::insertWert(RtInternalIdentifier&& identifier, std::string&& original, std::string&& converted,
                               const Modellbezug& modell) {
     indexFieldTable_.recordValue(identifier, converted, modell.pfadName, modell.indexFeld);
     raiseMaxima(identifier, modell);
@@ -104,13 +104,19 @@ void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, const Mod
 
 void RtValueStore::recordOccurrence(const RtInternalIdentifier& identifier, std::string_view pfadName) {
     const std::int32_t index = identifier.getFirstIndex();
+    const std::int32_t usb = identifier.getUsb();
     const std::string_view topLevelName = getFirstPathElement(pfadName);
+    if (lastOccurrence_.topLevelName != nullptr && *lastOccurrence_.topLevelName == topLevelName &&
+        lastOccurrence_.usb == usb && lastOccurrence_.index == index) {
+        return;
+    }
     // Searched first, so that only a new name is copied.
     auto entry = occurrences_.find(topLevelName);
     if (entry == occurrences_.end()) {
         entry = occurrences_.try_emplace(std::string(topLevelName)).first;
     }
-    entry->second[identifier.getUsb()].insert(index);
+    entry->second[usb].insert(index);
+    lastOccurrence_ = {.topLevelName = &entry->first, .usb = usb, .index = index};
 }
 
 void RtValueStore::insertSValues() {

@@ -81,8 +81,9 @@ public:
         const Modellbezug modell = findModellbezug(identifier.getName());
         insertWert(std::move(identifier), std::move(original), std::move(converted), modell);
     }
-    /// As above, for a caller that knows already what the model says about the identifier's name.
-    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted,
+    /// As above, for a caller that knows already what the model says about the identifier's name. The caller hands
+    /// over what is stored, so that it is moved once, straight into the store.
+    void insertWert(RtInternalIdentifier&& identifier, std::string&& original, std::string&& converted,
                     const Modellbezug& modell);
     /// After the last delivered value: stores the default key of each group that occurs once and has none.
     void insertSValues();
@@ -190,6 +191,15 @@ private:
 
     /// By the name of the top-level element.
     OrderedStringMap<UsbOccurrences> occurrences_;
+    /// The occurrence of a top-level element recorded last. Neighbouring values mostly lie in the same one, which then
+    /// need not be sought again.
+    struct RecordedOccurrence {
+        /// The key in `occurrences_`; null before the first record.
+        const std::string* topLevelName = nullptr;
+        std::int32_t usb = 0;
+        std::int32_t index = 0;
+    };
+    RecordedOccurrence lastOccurrence_;
     Indices levelMaxima_;
     std::int32_t maxInnerIndex_ = 0;
     std::int32_t maxUsb_ = 0;

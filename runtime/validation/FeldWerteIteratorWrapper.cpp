@@ -27,15 +27,7 @@ FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, std::unique_
 }
 
 const IIdentifier* FeldWerteIteratorWrapper::current() const {
-    if (!isValid()) {
-        const std::string message = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
-                                    addressText(iterator_.get()) +
-                                    " abzufragen, aber dieser iterator ist nicht gueltig.";
-        if (logger_ != nullptr && logger_->isErrorEnabled()) {
-            logger_->error(message);
-        }
-        throw std::runtime_error(message);
-    }
+    requireValid();
     const IIdentifier* feld = iterator_->getIdentifier();
     if (traces()) {
         logger_->trace("Aktuelles Element des FeldWerteIterators @" + addressText(iterator_.get()) + " liefert <" +
@@ -44,11 +36,28 @@ const IIdentifier* FeldWerteIteratorWrapper::current() const {
     return feld;
 }
 
+std::string FeldWerteIteratorWrapper::wert() const {
+    requireValid();
+    return iterator_->getWert();
+}
+
 void FeldWerteIteratorWrapper::next() {
     if (traces()) {
         logger_->trace("FeldWerteIterator @" + addressText(iterator_.get()) + " wird weitergeschaltet.");
     }
     iterator_->next();
+}
+
+void FeldWerteIteratorWrapper::requireValid() const {
+    if (isValid()) {
+        return;
+    }
+    const std::string message = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
+                                addressText(iterator_.get()) + " abzufragen, aber dieser iterator ist nicht gueltig.";
+    if (logger_ != nullptr && logger_->isErrorEnabled()) {
+        logger_->error(message);
+    }
+    throw std::runtime_error(message);
 }
 
 }  // namespace tolvarrules_54_0

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/interfaces/data/IDaten.h"
 #include "runtime/interfaces/data/ILogger.h"
@@ -17,9 +18,13 @@ public:
     bool isValid() const { return iterator_->hasNext(); }
     /// The current occurrence, owned by the data. Throws `std::runtime_error` when there is none.
     const IIdentifier* current() const;
+    /// The value of the current occurrence. Throws `std::runtime_error` when there is none.
+    std::string wert() const;
     void next();
 
 private:
+    /// Logs and throws `std::runtime_error` when there is no current occurrence.
+    void requireValid() const;
     bool traces() const { return logger_ != nullptr && logger_->isTraceEnabled(); }
 
     ILogger* logger_;

@@ -101,8 +101,10 @@ FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebnis)
 
 std::int32_t FormalCheck::run() {
     FeldWerteIteratorWrapper occurrences(&command_.getLogger().getWrappedLogger(), daten_.createIterator());
+    // The walk hands each value over with its occurrence, so that the block need not be searched for it; the block
+    // is read only here and does not change meanwhile.
     for (; occurrences.isValid(); occurrences.next()) {
-        checkOccurrence(*occurrences.current());
+        checkOccurrence(*occurrences.current(), occurrences.wert());
     }
     if (!meta_.isNichtW29DV()) {
         addEnclosingContainers();
@@ -114,22 +116,22 @@ std::int32_t FormalCheck::run() {
     return tolerierteFehler_;
 }
 
-void FormalCheck::checkOccurrence(const IIdentifier& occurrence) {
+void FormalCheck::checkOccurrence(const IIdentifier& occurrence, std::string wert) {
     if (const std::optional<FeldEckdaten> feld = meta_.findFeldEckdaten(occurrence.getName())) {
-        checkField(occurrence, *feld);
+        checkField(occurrence, *feld, std::move(wert));
     } else if (meta_.isContainer(occurrence.getName()) && !meta_.isNichtW29DV()) {
-        checkContainer(occurrence);
+        checkContainer(occurrence, std::move(wert));
     } else {
         store_.addUnmodelledField(occurrence);
     }
 }
 
-void FormalCheck::checkContainer(const IIdentifier& occurrence) {
+void FormalCheck::checkContainer(const IIdentifier& occurrence, std::string text) {
     if (reported(occurrence, findIndexFault(occurrence, meta_.getContainerMaxIndices(occurrence.getName())))) {
         return;
     }
     // A pretty-printer writes a group without children on two lines, and its line break is no text of the group.
-    if (const std::string text = daten_.getWert(&occurrence); text.find_first_not_of(kXmlWhiteSpace) != text.npos) {
+    if (text.find_first_not_of(kXmlWhiteSpace) != text.npos) {
         const auto [entry, isNew] =
             accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), Accepted{{text, text}, {}});
         if (isNew) {
@@ -139,7 +141,7 @@ void FormalCheck::checkContainer(const IIdentifier& occurrence) {
     }
 }
 
-void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& feld) {
+void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& feld, std::string wert) {
     const std::string& name = feld.uniqueName;
     const std::int32_t maxUsb = feld.maxUsb;
     if (reported(occurrence, findIndexFault(occurrence, feld.maxIndices)) ||
@@ -152,15 +154,16 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
 
     // The lookup throws for a field without a format.
     const IFormatDefinition& format = feld.format != nullptr ? *feld.format : *meta_.getFormatDefinition(name);
-    std::optional<RtValueStore::Wert> wert = isOhnePruefung(format) ? presenceMark() : readValue(occurrence, format);
-    if (!wert) {
+    std::optional<RtValueStore::Wert> accepted =
+        isOhnePruefung(format) ? presenceMark() : readValue(occurrence, format, std::move(wert));
+    if (!accepted) {
         store_.addExternalIdentifier(occurrence);
         return;
     }
     const auto [entry, isNew] = accepted_.try_emplace(
         RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()),
         Accepted{
-            std::move(*wert), feld.pfadName,
+            std::move(*accepted), feld.pfadName,
             RtValueStore::Modellbezug{
                 .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}});
     if (isNew && maxUsb != kNoUsb) {
@@ -168,9 +171,8 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
     }
 }
 
-std::optional<RtValueStore::Wert> FormalCheck::readValue(const IIdentifier& occurrence,
-                                                         const IFormatDefinition& format) {
-    std::string wert = daten_.getWert(&occurrence);
+std::optional<RtValueStore::Wert> FormalCheck::readValue(const IIdentifier& occurrence, const IFormatDefinition& format,
+                                                         std::string wert) {
     if (reported(occurrence, findLengthFault(wert))) {
         return std::nullopt;
     }

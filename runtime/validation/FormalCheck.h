@@ -32,11 +32,13 @@ public:
 private:
     static constexpr std::size_t kNodeBufferSize = 16 * 1024;
 
-    void checkOccurrence(const IIdentifier& occurrence);
-    void checkContainer(const IIdentifier& occurrence);
-    void checkField(const IIdentifier& occurrence, const FeldEckdaten& feld);
+    /// `wert` is the delivered value of the occurrence.
+    void checkOccurrence(const IIdentifier& occurrence, std::string wert);
+    void checkContainer(const IIdentifier& occurrence, std::string text);
+    void checkField(const IIdentifier& occurrence, const FeldEckdaten& feld, std::string wert);
     /// Both forms of the value; nothing when it is rejected.
-    std::optional<RtValueStore::Wert> readValue(const IIdentifier& occurrence, const IFormatDefinition& format);
+    std::optional<RtValueStore::Wert> readValue(const IIdentifier& occurrence, const IFormatDefinition& format,
+                                                std::string wert);
     std::optional<FormalFault> findTextFault(const std::string& wert, const IFormatDefinition& format) const;
 
     void addEnclosingContainers();

@@ -106,7 +106,9 @@ TEST(RtValueStore, CountsTopLevelElementsPerUsb) {
     store.insert({"Wert", {1, 1}, 3}, "1");
     store.insert({"Wert", {2, 1}, 3}, "1");
     store.insert({"Wert", {2, 1}, 1}, "1");
+    store.insert({"Wert", {1, 1}, 3}, "2");
     EXPECT_EQ(store->getOccurrenceCount("Anlage", 3), 2);
+    EXPECT_EQ(store->getOccurrenceCount("Anlage", 1), 1) << "the same repetition in another usb";
     EXPECT_EQ(store->getOccurrenceCount("Anlage", 2), 0);
     EXPECT_EQ(store->getUsbCount(), 3);
     EXPECT_EQ(store->getMaxUsbOf(Names{"Anlage", "Akte"}), 3);

@@ -15,9 +15,11 @@ void walkPastTheEnd(ILogger* logger) {
     FeldWerteIteratorWrapper werte(logger, daten.createIterator());
     ASSERT_TRUE(werte.isValid());
     EXPECT_EQ(werte.current()->getName(), "/A/B");
+    EXPECT_EQ(werte.wert(), "x");
     werte.next();
     EXPECT_FALSE(werte.isValid());
     EXPECT_THROW(werte.current(), std::runtime_error);
+    EXPECT_THROW(werte.wert(), std::runtime_error);
 }
 
 TEST(FeldWerteIteratorWrapper, TracesEachStepAndRefusesToReadPastTheEnd) {
@@ -28,6 +30,7 @@ TEST(FeldWerteIteratorWrapper, TracesEachStepAndRefusesToReadPastTheEnd) {
                     MatchesRegex("trace: Neuer FeldWerteIteratorWrapper fuer iterator @0x[0-9a-f]+"),
                     MatchesRegex("trace: Aktuelles Element des FeldWerteIterators @0x[0-9a-f]+ liefert <0x[0-9a-f]+>."),
                     MatchesRegex("trace: FeldWerteIterator @0x[0-9a-f]+ wird weitergeschaltet."),
+                    MatchesRegex("error: Es wird versucht .* aber dieser iterator ist nicht gueltig."),
                     MatchesRegex("error: Es wird versucht .* aber dieser iterator ist nicht gueltig.")));
 }
 
