@@ -13,14 +13,14 @@ std::pair<WerteMap::iterator, bool> findEntry(WerteMap& werte, const rt::IIdenti
 }
 
 QOVIdentifier makeKey(const rt::IIdentifier& feld, IdentifierPool* pool) {
-    return pool != nullptr ? internIdentifier(*pool, feld) : QOVIdentifier(feld);
+    return pool != nullptr ? pool->intern(feld) : QOVIdentifier(feld);
 }
 
 }  // namespace
 
 void shareKeys(WerteMap& werte, IdentifierPool& pool) {
     for (auto position = werte.begin(); position != werte.end();) {
-        const QOVIdentifier& shared = *pool.insert(position->first).first;
+        const QOVIdentifier& shared = pool.intern(position->first);
         auto entry = werte.extract(position++);
         entry.key() = shared;
         werte.insert(position, std::move(entry));
@@ -33,12 +33,20 @@ const std::string* lookUpWert(const WerteMap& werte, const rt::IIdentifier& feld
     return found != werte.end() ? &found->second : nullptr;
 }
 
-const QOVIdentifier& internIdentifier(IdentifierPool& pool, const rt::IIdentifier& feld) {
-    auto position = pool.lower_bound(feld);
-    if (position == pool.end() || IdentifierOrder()(feld, *position)) {
-        position = pool.emplace_hint(position, feld);
+const QOVIdentifier& IdentifierPool::intern(const rt::IIdentifier& feld) {
+    const Entry* entry = last_ != nullptr ? last_->follower : nullptr;
+    if (entry == nullptr || !entry->identifier.equals(feld)) {
+        auto position = entries_.lower_bound(feld);
+        if (position == entries_.end() || EntryOrder()(feld, *position)) {
+            position = entries_.emplace_hint(position, Entry{QOVIdentifier(feld)});
+        }
+        entry = &*position;
+        if (last_ != nullptr) {
+            last_->follower = entry;
+        }
     }
-    return *position;
+    last_ = entry;
+    return entry->identifier;
 }
 
 void assignWert(WerteMap& werte, const rt::IIdentifier& feld, std::string wert, IdentifierPool* pool) {

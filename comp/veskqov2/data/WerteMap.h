@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,8 +14,35 @@ namespace vesk::qov2 {
 /// One text per field occurrence.
 using WerteMap = std::map<QOVIdentifier, std::string, IdentifierOrder>;
 
-/// Identifiers that several maps use as keys, so that each is held in memory once.
-using IdentifierPool = std::set<QOVIdentifier, IdentifierOrder>;
+/// Identifiers that several maps use as keys, so that each is held in memory once. Not locked: one thread at a time.
+class IdentifierPool {
+public:
+    /// The identifier of the pool that equals `feld`; the pool gains it when it has none. Throws
+    /// `std::invalid_argument` for an identifier without any index.
+    const QOVIdentifier& intern(const rt::IIdentifier& feld);
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        QOVIdentifier identifier;
+        /// The entry asked for right after this one the last time. The blocks of a request mostly bring their fields
+        /// in the same sequence, and checking this one for equality is cheaper than a search.
+        mutable const Entry* follower = nullptr;
+    };
+    /// Orders entries as their identifiers, so that an entry is searched by a bare identifier.
+    struct EntryOrder {
+        using is_transparent = void;
+        static const rt::IIdentifier& key(const Entry& entry) { return entry.identifier; }
+        static const rt::IIdentifier& key(const rt::IIdentifier& identifier) { return identifier; }
+        template <typename Left, typename Right>
+        bool operator()(const Left& left, const Right& right) const {
+            return IdentifierOrder()(key(left), key(right));
+        }
+    };
+
+    std::set<Entry, EntryOrder> entries_;
+    const Entry* last_ = nullptr;
+};
 
 /// A map's hold on the pool that it takes new keys from. A copy holds none: the pool is not locked, and a copied map
 /// may be used apart from the others.
@@ -39,11 +67,8 @@ private:
 /// Swaps each key for the equal one of `pool`, which gains those that it lacks. Invalidates the iterators of `werte`.
 void shareKeys(WerteMap& werte, IdentifierPool& pool);
 
-// The next four throw `std::invalid_argument` for an identifier without any index. A new key of `werte` comes from
+// The next three throw `std::invalid_argument` for an identifier without any index. A new key of `werte` comes from
 // `pool` when there is one.
-
-/// The identifier of `pool` that equals `feld`; the pool gains it when it has none.
-const QOVIdentifier& internIdentifier(IdentifierPool& pool, const rt::IIdentifier& feld);
 
 /// The text of an occurrence; null when there is none.
 const std::string* lookUpWert(const WerteMap& werte, const rt::IIdentifier& feld);

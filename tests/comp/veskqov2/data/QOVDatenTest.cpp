@@ -107,6 +107,29 @@ TEST(QOVNutzdatenListe, ABlockSharesTheListsIdentifiersWhileItIsFilled) {
     EXPECT_THAT(walk(blocks.at(1).createIterator()), ElementsAre("/A=2", "/B=b"));
 }
 
+TEST(IdentifierPool, HandsOutTheEqualIdentifierWhateverTheSequence) {
+    // After the first round, each round breaks the sequence once: its follower differs from the one seen before in
+    // the indices, the usb, or the path only, or is asked for twice.
+    const std::vector<std::vector<QOVIdentifier>> rounds = {
+        {{"/A", {1}}, {"/B", {1}}, {"/C", {1}}},    {{"/A", {1}}, {"/B", {2}}, {"/C", {1}}},
+        {{"/A", {1}}, {"/B", {1}, 3}, {"/C", {1}}}, {{"/A", {1}}, {"/Bx", {1}}, {"/B", {1}}},
+        {{"/C", {1}}, {"/A", {1}}, {"/A", {1}}},    {{"/A", {1}}, {"/B", {1}}, {"/C", {1}}},
+    };
+    IdentifierPool pool;
+    std::vector<const QOVIdentifier*> handedOut;
+    for (const auto& round : rounds) {
+        for (const QOVIdentifier& feld : round) {
+            const QOVIdentifier& shared = pool.intern(feld);
+            EXPECT_TRUE(shared.equals(feld)) << feld.getName();
+            for (const QOVIdentifier* earlier : handedOut) {
+                EXPECT_EQ(earlier->equals(feld), &earlier->getName() == &shared.getName()) << feld.getName();
+            }
+            handedOut.push_back(&shared);
+        }
+    }
+    EXPECT_EQ(pool.size(), 6);
+}
+
 TEST(QOVNutzdatenListe, DumpsTheOccurrencesButNoValues) {
     test_support::FakeHost host;
     host.request.addBlock("1").addWert(QOVIdentifier("/A/B", {1, 2}), "secret");
