@@ -82,6 +82,7 @@ void RtValueStore::insertWert(RtInternalIdentifier&& identifier, std::string&& o
     raiseMaxima(identifier, modell);
     recordOccurrence(identifier, modell.pfadName);
     indexPrefixRegistry_.record(identifier);
+    storedHashes_.add(hashRtInternalIdentifier(identifier));
     values_.try_emplace(std::move(identifier), Wert{std::move(original), std::move(converted)});
 }
 
@@ -161,8 +162,7 @@ void RtValueStore::markFaulty(const RtInternalIdentifier& identifier) {
 }
 
 const RtValueStore::Wert* RtValueStore::findWertByKey(const RtInternalIdentifier& identifier) const {
-    const auto entry = values_.find(normalizeIdentifier(identifier));
-    return entry != values_.end() ? &entry->second : nullptr;
+    return findStored(normalizeIdentifier(identifier));
 }
 
 const std::string& RtValueStore::getWert(const RtInternalIdentifier& identifier) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -101,8 +102,7 @@ public:
         if (!identifier.getSemanticIndexSpec().isNone()) {
             return findWertByKey(identifier);
         }
-        const auto entry = values_.find(identifier);
-        return entry != values_.end() ? &entry->second : nullptr;
+        return findStored(identifier);
     }
     bool hasWert(const RtInternalIdentifier& identifier) const { return findWert(identifier) != nullptr; }
     /// The converted value, read through the identifier's enumeration column if it has one; empty when absent.
@@ -167,6 +167,31 @@ public:
     const UsbMapping& getUsbMapping() const { return usbMapping_; }
 
 private:
+    /// Most of the occurrences that the rules ask about are absent, and a block holds few values: a filter over the
+    /// hashes of the stored identifiers answers most of those questions without a search of the table.
+    class HashFilter {
+    public:
+        void add(std::uint64_t hash) { words_[wordOf(hash)] |= bitOf(hash); }
+        /// False only for a hash that was never added.
+        bool mayContain(std::uint64_t hash) const { return (words_[wordOf(hash)] & bitOf(hash)) != 0; }
+
+    private:
+        static constexpr std::size_t kWords = 4;
+        static constexpr unsigned kWordBits = 64;
+        // The top eight bits of the hash choose one of the 256 bits; they take in every part of the identifier.
+        static std::size_t wordOf(std::uint64_t hash) { return (hash >> 62U) % kWords; }
+        static std::uint64_t bitOf(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 56U) % kWordBits); }
+
+        std::array<std::uint64_t, kWords> words_{};
+    };
+
+    const Wert* findStored(const RtInternalIdentifier& identifier) const {
+        if (!storedHashes_.mayContain(hashRtInternalIdentifier(identifier))) {
+            return nullptr;
+        }
+        const auto entry = values_.find(identifier);
+        return entry != values_.end() ? &entry->second : nullptr;
+    }
     /// `findWert` for an identifier with a semantic index.
     const Wert* findWertByKey(const RtInternalIdentifier& identifier) const;
     void raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell);
@@ -184,6 +209,7 @@ private:
     /// at once rather than one by one. Declared before them, so that it outlives them.
     std::pmr::monotonic_buffer_resource valueNodes_;
     std::pmr::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
+    HashFilter storedHashes_;
     OrderedStringMap<RtExternalIdentifier> unmodelledFields_;
     std::set<RtInternalIdentifier> faultyInstances_;
     std::set<RtInternalIdentifier> faultyContainers_;

@@ -70,6 +70,27 @@ TEST(RtValueStore, TheFirstValueStaysInBothForms) {
     EXPECT_EQ(store->getOriginalWert(ofPosten("Art", 2)), "");
 }
 
+// Absent values are answered without a search where the store can tell; that must never hide a stored one, however
+// few or many the store holds.
+TEST(RtValueStore, EveryStoredValueIsFoundAmongAbsentOnes) {
+    for (const std::int32_t stored : {1, 2000}) {
+        StoreOfRun store;
+        for (std::int32_t posten = 1; posten <= stored; ++posten) {
+            store.insert(ofPosten("Art", 2 * posten), "K" + std::to_string(posten));
+        }
+        std::int32_t found = 0;
+        std::int32_t absentFound = 0;
+        for (std::int32_t posten = 1; posten <= 2 * stored + 1; ++posten) {
+            const bool present = store->hasWert(ofPosten("Art", posten));
+            (posten % 2 == 0 ? found : absentFound) += present ? 1 : 0;
+        }
+        EXPECT_EQ(found, stored);
+        EXPECT_EQ(absentFound, 0);
+        const std::string lastKey = "K" + std::to_string(stored);
+        EXPECT_EQ(store->getWert({"Art", {1, kWildcardIndex, 1}, kNoUsb, "", SemanticIndexSpec(lastKey)}), lastKey);
+    }
+}
+
 TEST(RtValueStore, AColumnMapsTheConvertedValueOfAnEnumeration) {
     StoreOfRun store;
     store->insertWert(ofPosten("Art", 1), "Bau", "B");
