@@ -15,7 +15,8 @@ const Meta_vesk_ustva_2024& Meta_vesk_ustva_2024::getInstance() {
     return kInstance;
 }
 
-Meta_vesk_ustva_2024::Meta_vesk_ustva_2024() : model_(kDatenart, std::array{getFeldTabelle()}, kContainer) {
+Meta_vesk_ustva_2024::Meta_vesk_ustva_2024()
+    : ForwardingMetaDatenartVZApp(model_), model_(kDatenart, std::array{getFeldTabelle()}, kContainer) {
     const std::string root(kDatenart.rootElementName);
     model_.setXMLWriter(std::make_unique<tolvarrules_54_0::QXMLWriter>(model_));
     model_.setXMLReader(std::make_unique<tolvarrules_54_0::QXMLReader>(
