@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -92,12 +93,46 @@ constexpr std::array<ByteClass, 256> makeByteClasses() {
 
 inline constexpr std::array<ByteClass, 256> kByteClasses = makeByteClasses();
 
+/// The bytes that character data passes on as they are: text, and the tab and line feed that only attribute values
+/// normalise. Most of a document's text, its indentation included, is made of them.
+constexpr std::array<bool, 256> makeLiteralTextBytes() {
+    std::array<bool, 256> literal{};
+    for (std::size_t byte = 0; byte < literal.size(); ++byte) {
+        literal[byte] = kByteClasses[byte] == ByteClass::Text || byte == '\t' || byte == '\n';
+    }
+    return literal;
+}
+
+inline constexpr std::array<bool, 256> kLiteralTextBytes = makeLiteralTextBytes();
+
 constexpr bool isNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 constexpr bool isNameChar(char c) {
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+constexpr std::array<bool, 256> makeNameBytes() {
+    std::array<bool, 256> name{};
+    for (std::size_t byte = 0; byte < name.size(); ++byte) {
+        name[byte] = isNameChar(static_cast<char>(byte));
+    }
+    return name;
+}
+
+/// `isNameChar` for every byte, since names make up much of a document.
+inline constexpr std::array<bool, 256> kNameBytes = makeNameBytes();
+
+/// The end of the run of bytes in `table` that starts at `from` in `bytes`. Works on locals, which the compiler keeps
+/// in registers.
+inline std::size_t endOfRun(std::string_view bytes, std::size_t from, const std::array<bool, 256>& table) {
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    while (from < size && table[static_cast<unsigned char>(data[from])]) {
+        ++from;
+    }
+    return from;
 }
 
 constexpr bool isSpace(char c) {
@@ -250,7 +285,10 @@ public:
 private:
     bool at(char c) const { return position_ < document_.size() && document_[position_] == c; }
 
-    bool startsWith(std::string_view text) const { return document_.substr(position_).starts_with(text); }
+    bool startsWith(std::string_view text) const {
+        return position_ <= document_.size() && document_.size() - position_ >= text.size() &&
+               std::equal(text.begin(), text.end(), document_.begin() + static_cast<std::ptrdiff_t>(position_));
+    }
 
     bool skipText(std::string_view text) {
         if (!startsWith(text)) {
@@ -355,10 +393,7 @@ private:
         if (position_ >= document_.size() || !isNameStart(document_[position_])) {
             return {};
         }
-        ++position_;
-        while (position_ < document_.size() && isNameChar(document_[position_])) {
-            ++position_;
-        }
+        position_ = endOfRun(document_, position_ + 1, kNameBytes);
         return document_.substr(begin, position_ - begin);
     }
 
@@ -468,21 +503,15 @@ private:
                 sink_.characters(document_.substr(runStart, position_ - runStart));
             }
         };
-        while (position_ < document_.size()) {
-            const auto byte = static_cast<unsigned char>(document_[position_]);
-            const ByteClass byteClass = kByteClasses[byte];
-            if (byteClass == ByteClass::Text) {
-                ++position_;
-                continue;
+        for (;;) {
+            position_ = endOfRun(document_, position_, kLiteralTextBytes);
+            if (position_ >= document_.size()) {
+                break;
             }
-            if (byteClass == ByteClass::Refused) {
+            if (kByteClasses[static_cast<unsigned char>(document_[position_])] == ByteClass::Refused) {
                 return false;
             }
             switch (document_[position_]) {
-            case '\t':
-            case '\n':
-                ++position_;
-                break;
             case '\r':
                 flush();
                 sink_.characters("\n");
