@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/format/definitions/FormatDefinitionDatum.h"
+#include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "tests/runtime/validation/References.h"
 #include "tests/runtime/values/RuleValues.h"
 #include "tests/support/CheckedBlock.h"
@@ -121,6 +123,29 @@ TEST(RuntimeControllerValues, ADateIsTheFirstDayThatItsValueCanMean) {
     CheckedBlock block({{"Name", "20240101"}}, {});
     expectSame(block.controller().getDate({}, akte("Datum")), QOVDate::unknown());
     expectSame(block.controller().getDate({}, akte("Name")), QOVDate::empty());
+}
+
+TEST(RuntimeControllerValues, AYearIsItsFirstDayWithinTheCalendarAndNoDateOutsideIt) {
+    static constexpr FormatDeskriptorDatum kYear{.muster = "yyyy"};
+    SyntheticTables tables;
+    tables.feld("Datum").format = &kYear;
+    CheckedBlock block({}, tables);
+    const auto* format =
+        dynamic_cast<const FormatDefinitionDatum*>(block.store().getMeta().getFormatDefinition("Datum"));
+    ASSERT_NE(format, nullptr);
+    // Read as a rule reads a text that the formal check has not judged.
+    const struct {
+        const char* text;
+        QOVDate expected;
+    } cases[] = {
+        {"1400", day("1400-01-01")}, {"9999", day("9999-01-01")},  {"2024", day("2024-01-01")},
+        {"1399", QOVDate::empty()},  {"0000", QOVDate::invalid()}, {"20a4", QOVDate::empty()},
+        {"20234", QOVDate::empty()}, {"202", QOVDate::empty()},    {" 2023", QOVDate::empty()},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        expectSame(block.controller().stringToDate(QOVString(entry.text, false, false), format), entry.expected);
+    }
 }
 
 TEST(RuntimeControllerValues, TodayAndTheAssessmentPeriodBeginAtMidnight) {
