@@ -128,11 +128,13 @@ public:
     bool isFaulty(const RtInternalIdentifier& identifier, bool includeContainers) const {
         // Most blocks have no fault at all, and the rules ask this for every occurrence that they look at; a search
         // of an empty set is a call all the same. A faulty container always encloses a faulty instance.
-        if (faultyInstances_.empty()) {
+        if (!hasFaults()) {
             return false;
         }
         return faultyInstances_.contains(identifier) || (includeContainers && faultyContainers_.contains(identifier));
     }
+    /// Whether any occurrence is marked faulty.
+    bool hasFaults() const { return !faultyInstances_.empty(); }
     /// Whether the index field is faulty in any repetition of its group at this prefix.
     bool isIndexFieldFaulty(const RtInternalIdentifier& indexField) const {
         return indexFieldTable_.isFaultyPrefix(indexField);

@@ -464,6 +464,8 @@ private:
     void findEqualRows(const IterationSpace& rows, FieldReferences references,
                        RepetitionNotUniqueErrorCache& cache) const;
 
+    /// `instanceState` as the walks ask it. Defined in controller/InstanceWalk.h.
+    InstanceState walkState(const RtInternalIdentifier& identifier, bool withContainers) const;
     bool isPresent(const RtInternalIdentifier& identifier) const;
     /// Absent, and with no rejected value inside.
     bool isEmpty(const RtInternalIdentifier& identifier) const;

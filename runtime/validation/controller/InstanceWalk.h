@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/store/RtValueStore.h"
 #include "runtime/store/iteration/FieldInstanceRange.h"
 #include "runtime/store/iteration/FieldReference.h"
 #include "runtime/validation/RuntimeController.h"
@@ -29,6 +30,15 @@ auto withIdentifier(const IterationState& state, const FieldReference& reference
         return use(*fixed);
     }
     return use(reference.resolveIdentifier(state));
+}
+
+inline InstanceState RuntimeController::walkState(const RtInternalIdentifier& identifier, bool withContainers) const {
+    // The rules ask this for every occurrence that they look at. Nearly all of them have no semantic index and most
+    // blocks have no fault, and then the store's filter answers most of them here, without a call.
+    if (identifier.getSemanticIndexSpec().isNone() && !store_.hasFaults()) {
+        return store_.hasWert(identifier) ? InstanceState::Present : InstanceState::Absent;
+    }
+    return instanceState(identifier, withContainers);
 }
 
 template <typename Test>
@@ -66,7 +76,7 @@ bool RuntimeController::findInstanceInRange(const IterationState& state, const F
 template <typename Visit>
 bool RuntimeController::visitUsable(FieldInstanceRange& range, bool& anyAbsent, Visit visit) const {
     return !findInstance(range, Walk::AsDeclared, [&](const RtInternalIdentifier& instance) {
-        const InstanceState found = instanceState(instance, false);
+        const InstanceState found = walkState(instance, false);
         if (found == InstanceState::Present) {
             visit(instance);
         }
