@@ -207,7 +207,9 @@ constexpr ZeroValueHint kZeroValueHints[] = {
 
 /// Kennzahl 10 marks a corrected return, in which a zero takes back an amount declared before.
 Condition needlessZeros(const Names& amounts) {
-    std::vector<Condition> tests = {allEmpty({"Kz10_1"}), allPresent(amounts)};
+    // Most returns leave most amounts out, so that the test for them comes first and mostly decides alone; neither
+    // test can throw, so their order changes no result.
+    std::vector<Condition> tests = {allPresent(amounts), allEmpty({"Kz10_1"})};
     for (const std::string_view amount : amounts) {
         tests.push_back(amountIs(amount, ComparisonOperator::Equal, "0"));
     }
