@@ -10,25 +10,14 @@
 namespace vesk::qov2 {
 
 CheckEingefuegtKennzeichen::Verdict CheckEingefuegtKennzeichen::judge(const std::string& name) {
-    Verdicts::value_type* expected = previous_ != nullptr ? previous_->second.successor : nullptr;
-    Verdicts::value_type& entry = expected != nullptr && expected->first == name ? *expected : findOrJudge(name);
-    if (previous_ != nullptr) {
-        previous_->second.successor = &entry;
-    }
-    previous_ = &entry;
-    return entry.second.verdict;
-}
-
-CheckEingefuegtKennzeichen::Verdicts::value_type& CheckEingefuegtKennzeichen::findOrJudge(const std::string& name) {
-    if (const auto known = verdicts_.find(name); known != verdicts_.end()) {
-        return *known;
-    }
-    Verdict verdict = Verdict::Unbekannt;
-    if (const rt::IMetaFeld* feld = rt::findMetaFeld(model_, name); feld != nullptr) {
+    return verdicts_.get(name, [this](const std::string& unknown) {
+        const rt::IMetaFeld* feld = rt::findMetaFeld(model_, unknown);
+        if (feld == nullptr) {
+            return Verdict::Unbekannt;
+        }
         const std::string_view kennzeichen = rt::getProperty(*feld, rt::KEY_EingefuegtKennzeichen);
-        verdict = kennzeichen == "J" || kennzeichen == "P" ? Verdict::Eingefuegt : Verdict::Zulaessig;
-    }
-    return *verdicts_.emplace(name, Judged{.verdict = verdict}).first;
+        return kennzeichen == "J" || kennzeichen == "P" ? Verdict::Eingefuegt : Verdict::Zulaessig;
+    });
 }
 
 int CheckEingefuegtKennzeichen::run(const iface::IProcessingParameters& /*parameters*/, QOVDaten& block,

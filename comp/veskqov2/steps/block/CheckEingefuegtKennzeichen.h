@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comp/veskqov2/steps/IProcessingStep.h"
+#include "comp/veskqov2/steps/NameVerdicts.h"
 #include "runtime/interfaces/meta/IMetaEntity.h"
-#include "runtime/values/StringMap.h"
 
 namespace vesk::qov2 {
 
@@ -19,24 +19,11 @@ public:
 private:
     enum class Verdict { Unbekannt, Eingefuegt, Zulaessig };
 
-    struct Judged;
-    using Verdicts = rt::StringMap<Judged>;
-    struct Judged {
-        Verdict verdict;
-        /// The name judged after this one the last time; blocks mostly list their fields in the same order, and the
-        /// name is then compared instead of being hashed again.
-        Verdicts::value_type* successor = nullptr;
-    };
-
     /// What the model says of a field name; asked once per name, as the model never changes.
     Verdict judge(const std::string& name);
-    Verdicts::value_type& findOrJudge(const std::string& name);
 
     const rt::IMetaDatenartVZApp& model_;
-    /// Its entries stay where they are while names are added.
-    Verdicts verdicts_;
-    /// The name judged last; null before the first.
-    Verdicts::value_type* previous_ = nullptr;
+    NameVerdicts<Verdict> verdicts_;
 };
 
 }  // namespace vesk::qov2

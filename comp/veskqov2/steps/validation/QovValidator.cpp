@@ -73,9 +73,10 @@ void reportLeererKontext(const QOVDaten& block, const rt::IIdentifier& kontext, 
 /// The reader stores a group element without children like a field, so each value under a container's path is an
 /// empty context. Answers how many were reported, or nothing, with the reason logged, when the search broke off.
 std::optional<int> reportLeereKontexte(const QOVDaten& block, const rt::IMetaDatenartVZApp& meta,
-                                       iface::IResultCollector& results) {
+                                       NameVerdicts<bool>& kontexte, iface::IResultCollector& results) {
+    const auto isContainer = [&meta](const std::string& name) { return rt::findMetaContainer(meta, name) != nullptr; };
     return countFelder(block, [&](const rt::IIdentifier& feld) {
-        const bool isKontext = rt::findMetaContainer(meta, feld.getName()) != nullptr;
+        const bool isKontext = kontexte.get(feld.getName(), isContainer);
         if (isKontext) {
             reportLeererKontext(block, feld, results);
         }
@@ -134,7 +135,8 @@ int QovValidator::run(const iface::IProcessingParameters& parameters, QOVDaten& 
     }
 
     const rt::IMetaDatenartVZApp& meta = *validator_.getMetaDatenartVZApp();
-    const std::optional<int> leereKontexte = leereKontextePruefen_ ? reportLeereKontexte(block, meta, results) : 0;
+    const std::optional<int> leereKontexte =
+        leereKontextePruefen_ ? reportLeereKontexte(block, meta, kontexte_, results) : 0;
     if (!leereKontexte) {
         return util::VESK_GLOBAL_INTERNER_FEHLER;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comp/veskqov2/steps/IProcessingStep.h"
+#include "comp/veskqov2/steps/NameVerdicts.h"
 #include "comp/veskqov2/steps/validation/QovApplikationsbedingungen.h"
 #include "runtime/validation/ITRValidator.h"
 
@@ -35,6 +36,8 @@ private:
     QovApplikationsbedingungen bedingungen_;
     const rt::ITRValidator& validator_;
     bool leereKontextePruefen_;
+    /// Whether the model names a group by the name of a value.
+    NameVerdicts<bool> kontexte_;
 };
 
 }  // namespace vesk::qov2

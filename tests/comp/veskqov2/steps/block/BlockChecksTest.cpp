@@ -126,25 +126,6 @@ TEST(CheckEingefuegtKennzeichen, AsksTheModelOncePerNameButLogsEveryOccurrence) 
     EXPECT_THAT(model.felder, ElementsAre(testing::Pair("/Akte/Anders", 1), testing::Pair("/Akte/Code", 1)));
 }
 
-TEST(CheckEingefuegtKennzeichen, JudgesEachNameAlsoWhenTheNextBlockListsOthersInAnotherOrder) {
-    SyntheticTables tables;
-    tables.feld("Code").eingefuegtKennzeichen = "J";
-    tables.feld("Notiz").eingefuegtKennzeichen = "N";
-    const SyntheticModel model(tables);
-    CheckEingefuegtKennzeichen step(model.datenart());
-    FakeHost host;
-    QOVDaten inserted;
-    inserted.addWert(QOVIdentifier("/Akte/Notiz", {1, 1}), "x");
-    inserted.addWert(QOVIdentifier("/Akte/Code", {1, 1}), "x");
-    QOVDaten allowed;
-    allowed.addWert(QOVIdentifier("/Akte/Notiz", {1, 1}), "x");
-    allowed.addWert(QOVIdentifier("/Akte/Notiz", {2, 1}), "x");
-    for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(host.run(step, inserted), VESK_IO_READER_UNERWARTETE_ELEMENTE);
-        EXPECT_EQ(host.run(step, allowed), VESK_OK);
-    }
-}
-
 TEST(CheckEingefuegtKennzeichen, AFailingModelIsAnInternalError) {
     struct FailingModel : rt::IMetaDatenartVZApp {
         const rt::SchluesselMenge& getSchluessel() const override { throw std::runtime_error("kaputt"); }
