@@ -16,7 +16,7 @@ std::string joinIndices(const rt::Indices& indices) {
 }  // namespace
 
 std::string QOVDaten::getWert(const rt::IIdentifier* feld) const {
-    const std::string* wert = feld != nullptr ? lookUpWert(werte_, *feld) : nullptr;
+    const std::string* wert = feld != nullptr ? lookUpWert(werte_.get(), *feld) : nullptr;
     return wert != nullptr ? *wert : std::string();
 }
 
@@ -25,23 +25,23 @@ std::string QOVDaten::getPfad(const rt::IIdentifier* feld) const {
 }
 
 std::unique_ptr<rt::IDatenIterator> QOVDaten::createIterator() const {
-    return std::make_unique<QOVDatenIterator>(werte_);
+    return std::make_unique<QOVDatenIterator>(werte_.get());
 }
 
 void QOVDaten::addWert(const rt::IIdentifier& feld, std::string wert) {
-    assignWert(werte_, feld, std::move(wert), identifiers_.get());
+    assignWert(werte_.get(), feld, std::move(wert), identifiers_.get());
 }
 
 std::unique_ptr<iface::IPrintDatenIterator> QOVDaten::createPrintIterator() const {
-    return std::make_unique<QOVDatenIterator>(werte_);
+    return std::make_unique<QOVDatenIterator>(werte_.get());
 }
 
 void QOVDaten::dump() const {
     if (!isLogEnabled(LogLevel::Debug)) {
         return;
     }
-    logDebug("QOVDaten  Nutzdaten mit ", werte_.size(), " Feldern.");
-    for (const auto& entry : werte_) {
+    logDebug("QOVDaten  Nutzdaten mit ", werte_.get().size(), " Feldern.");
+    for (const auto& entry : werte_.get()) {
         const QOVIdentifier& feld = entry.first;
         logDebug("QOVDaten  ", feld.getName(), " (", joinIndices(feld.getIndices()), "), Usb: ", feld.getUsb(),
                  ", Index Lieferung: ", feld.getIndexLieferung());
@@ -49,16 +49,16 @@ void QOVDaten::dump() const {
 }
 
 bool QOVDaten::hasWert(const rt::IIdentifier& feld) const {
-    return lookUpWert(werte_, feld) != nullptr;
+    return lookUpWert(werte_.get(), feld) != nullptr;
 }
 
 bool QOVDaten::insertWert(const rt::IIdentifier& feld, std::string wert) {
-    return vesk::qov2::insertWert(werte_, feld, std::move(wert), identifiers_.get());
+    return vesk::qov2::insertWert(werte_.get(), feld, std::move(wert), identifiers_.get());
 }
 
 void QOVDaten::shareIdentifiers(const std::shared_ptr<IdentifierPool>& pool) {
     if (identifiers_.get() != pool.get()) {
-        shareKeys(werte_, *pool);
+        shareKeys(werte_.get(), *pool);
         identifiers_.set(pool);
     }
 }

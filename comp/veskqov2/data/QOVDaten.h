@@ -44,9 +44,9 @@ public:
     bool hasWert(const rt::IIdentifier& feld) const;
     /// Stores a value unless the occurrence has one; true when it did.
     bool insertWert(const rt::IIdentifier& feld, std::string wert);
-    const WerteMap& getWerte() const { return werte_; }
+    const WerteMap& getWerte() const { return werte_.get(); }
     /// Replaces all values, which invalidates the block's iterators and the identifiers that they handed out.
-    void setWerte(WerteMap werte) { werte_ = std::move(werte); }
+    void setWerte(WerteMap werte) { werte_.get() = std::move(werte); }
     /// Lets the identifiers share their memory with the equal ones of other blocks that use `pool`, those held now and
     /// those of values added later. Invalidates as `setWerte` does. A copy of the block keeps the identifiers that it
     /// holds but takes no new ones from the pool.
@@ -94,7 +94,7 @@ private:
     std::string datenLieferant_;
     std::string anhaengeVersion_;
     std::vector<std::string> zusatzInfos_;
-    WerteMap werte_;
+    ArenaWerteMap werte_;
     QOVMunoDaten munoDaten_;
     IdentifierPoolLink identifiers_;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,8 +12,35 @@
 
 namespace vesk::qov2 {
 
-/// One text per field occurrence.
-using WerteMap = std::map<QOVIdentifier, std::string, IdentifierOrder>;
+/// One text per field occurrence. The nodes come from the memory resource that the map is made with, by default the
+/// heap.
+using WerteMap = std::pmr::map<QOVIdentifier, std::string, IdentifierOrder>;
+
+/// A `WerteMap` whose nodes come from memory of its own, which is given back in a few pieces when it goes: a request
+/// holds many blocks of many values, and freeing each node apart costs more than making it. A copy is deep and has
+/// memory of its own; so has the target of a move, which copies. Memory of nodes that are erased is only given back
+/// with the whole.
+class ArenaWerteMap {
+public:
+    ArenaWerteMap() = default;
+    ArenaWerteMap(const ArenaWerteMap& other) : werte_(other.werte_, &arena_) {}
+    /// Reuses the nodes held now.
+    ArenaWerteMap& operator=(const ArenaWerteMap& other) {
+        werte_ = other.werte_;
+        return *this;
+    }
+    ~ArenaWerteMap() = default;
+
+    WerteMap& get() { return werte_; }
+    const WerteMap& get() const { return werte_; }
+
+private:
+    /// Enough for the values of a typical block; the arena takes more from the heap as needed.
+    static constexpr std::size_t kFirstChunkBytes = 2048;
+
+    std::pmr::monotonic_buffer_resource arena_{kFirstChunkBytes};
+    WerteMap werte_{&arena_};
+};
 
 /// Identifiers that several maps use as keys, so that each is held in memory once. Not locked: one thread at a time.
 class IdentifierPool {

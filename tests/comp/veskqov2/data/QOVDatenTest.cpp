@@ -39,6 +39,31 @@ TEST(QOVDaten, AddReplacesAValueAndInsertKeepsIt) {
     EXPECT_EQ(copy.getWert(&feld), "");
 }
 
+TEST(QOVDaten, CopiesAndReplacedValuesOutliveTheirSource) {
+    // Long enough to live outside the map's nodes.
+    const std::string wert(100, 'w');
+    auto original = std::make_unique<QOVDaten>();
+    original->addWert(QOVIdentifier("/A", {1}), wert);
+    QOVDaten assigned;
+    assigned.addWert(QOVIdentifier("/Z", {1}), "gone");
+    assigned = *original;
+    QOVDaten copy = *original;
+    QOVDaten moved = std::move(*original);
+    original.reset();
+
+    QOVDaten replaced;
+    {
+        WerteMap werte;
+        werte.try_emplace(QOVIdentifier("/B", {1}), wert);
+        replaced.setWerte(std::move(werte));
+    }
+    for (QOVDaten* block : {&assigned, &copy, &moved}) {
+        block->addWert(QOVIdentifier("/C", {1}), "c");
+        EXPECT_THAT(walk(block->createIterator()), ElementsAre("/A=" + wert, "/C=c"));
+    }
+    EXPECT_THAT(walk(replaced.createIterator()), ElementsAre("/B=" + wert));
+}
+
 TEST(QOVDaten, RefusesAnIdentifierWithoutIndices) {
     QOVDaten block;
     const rt::RtExternalIdentifier feld("/A", {}, rt::kNoUsb);
