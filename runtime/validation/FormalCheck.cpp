@@ -251,13 +251,17 @@ void FormalCheck::storeAcceptedValues() {
         }
         Accepted& accepted = entry.mapped();
         RtValueStore::Wert& wert = accepted.wert;
-        if (accepted.modell) {
-            store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted),
-                              *accepted.modell);
-        } else {
-            store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted));
-        }
+        // Only a field's entry knows what the model says; a container's follows from its path.
+        const RtValueStore::Modellbezug modell = accepted.modell ? *accepted.modell : containerModell(identifier);
+        store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted), modell);
     }
+}
+
+RtValueStore::Modellbezug FormalCheck::containerModell(const RtInternalIdentifier& container) const {
+    // A container is named by its path, which no field's unique name begins like.
+    const std::string& path = container.getName();
+    return RtValueStore::Modellbezug{
+        .pfadName = path, .feld = false, .indexFeld = false, .inUsb = meta_.getMaxUSB(path) != kNoUsb};
 }
 
 void FormalCheck::reportUnmodelledFields() {

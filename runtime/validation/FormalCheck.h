@@ -43,6 +43,8 @@ private:
 
     void addEnclosingContainers();
     void storeAcceptedValues();
+    /// What the model says about a container; the path in it is the container's name and lives as long as that.
+    RtValueStore::Modellbezug containerModell(const RtInternalIdentifier& container) const;
     void reportUnmodelledFields();
 
     /// Reports the fault, if there is one, and tells whether there was.
