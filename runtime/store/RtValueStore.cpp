@@ -15,8 +15,6 @@ namespace {
 
 /// Enough for a typical block to be stored without rehashing, and for most absent values to meet an empty bucket.
 constexpr std::size_t kInitialBuckets = 64;
-/// The first buffer for the nodes of the values: enough for a typical block.
-constexpr std::size_t kInitialValueBytes = 16 * 1024;
 
 const std::string& noWert() {
     static const std::string kEmpty;
@@ -55,7 +53,7 @@ RtValueStore::RtValueStore(const IMetaDataValidierung& meta, const ValidierungsP
     : meta_(meta),
       parameters_(parameters),
       darstellung_(darstellung),
-      valueNodes_(kInitialValueBytes),
+      valueNodes_(valueBuffer_.data(), valueBuffer_.size()),
       values_(kInitialBuckets, &valueNodes_),
       usbMapping_(meta),
       indexFieldTable_(meta) {}

@@ -169,6 +169,8 @@ public:
     const UsbMapping& getUsbMapping() const { return usbMapping_; }
 
 private:
+    static constexpr std::size_t kValueBufferSize = 8 * 1024;
+
     /// Most of the occurrences that the rules ask about are absent, and a block holds few values: a filter over the
     /// hashes of the stored identifiers answers most of those questions without a search of the table.
     class HashFilter {
@@ -208,7 +210,10 @@ private:
     Applikationsbedingungen applikationsbedingungen_;
 
     /// The values are never removed before the store ends, so their nodes come from a buffer that the store releases
-    /// at once rather than one by one. Declared before them, so that it outlives them.
+    /// at once rather than one by one. The first buffer is part of the store and holds a typical block: a block of
+    /// its own from the heap, this large, costs more than the values themselves, since the heap tidies itself up
+    /// first. Declared before the values, so that it outlives them.
+    std::array<std::byte, kValueBufferSize> valueBuffer_;
     std::pmr::monotonic_buffer_resource valueNodes_;
     std::pmr::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
     HashFilter storedHashes_;
