@@ -161,11 +161,9 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
         return;
     }
     const auto [entry, isNew] = accepted_.try_emplace(
-        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()),
-        Accepted{
-            std::move(*accepted), feld.pfadName,
-            RtValueStore::Modellbezug{
-                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}});
+        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()), std::move(*accepted), feld.pfadName,
+        RtValueStore::Modellbezug{
+            .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb});
     if (isNew && maxUsb != kNoUsb) {
         store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
