@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "runtime/format/definitions/FormatDefinitionString.h"
@@ -160,10 +161,13 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
         store_.addExternalIdentifier(occurrence);
         return;
     }
-    const auto [entry, isNew] = accepted_.try_emplace(
-        RtInternalIdentifier(name, occurrence.getIndices(), occurrence.getUsb()), std::move(*accepted), feld.pfadName,
-        RtValueStore::Modellbezug{
-            .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb});
+    // Built in its node, which is given up again only for an occurrence delivered twice.
+    const auto [entry, isNew] = accepted_.emplace(
+        std::piecewise_construct, std::forward_as_tuple(name, occurrence.getIndices(), occurrence.getUsb()),
+        std::forward_as_tuple(
+            std::move(*accepted), feld.pfadName,
+            RtValueStore::Modellbezug{
+                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}));
     if (isNew && maxUsb != kNoUsb) {
         store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
