@@ -17,9 +17,25 @@ XmlResultSet::Entries& openOccurrence(XmlResultEntry& entry, std::size_t childCo
 }  // namespace
 
 MatchRecorder::MatchRecorder(const XPathQuery& root) {
-    nodes_.push_back(
-        {.matcher = PathMatcher({}), .path = {}, .limit = 0, .parent = kRoot, .indexInParent = 0, .children = {}});
+    nodes_.push_back({.steps = {},
+                      .matcher = {},
+                      .matchedSteps = 0,
+                      .path = {},
+                      .limit = 0,
+                      .parent = kRoot,
+                      .indexInParent = 0,
+                      .children = {}});
     addChildren(kRoot, root, {});
+    agreeingAt_.emplace_back();
+    for (std::size_t node = 0; node < nodes_.size(); ++node) {
+        const std::vector<PathStep>& steps = nodes_[node].steps;
+        if (std::ranges::any_of(steps, [](const PathStep& step) { return step.kind == StepKind::Descendant; })) {
+            nodes_[node].matcher.emplace(steps);
+            nodesWithMatcher_.push_back(node);
+        } else {
+            agreeingAt_.front().push_back(node);
+        }
+    }
 }
 
 void MatchRecorder::addChildren(std::size_t parent, const XPathQuery& query, const std::vector<PathStep>& steps) {
@@ -29,7 +45,9 @@ void MatchRecorder::addChildren(std::size_t parent, const XPathQuery& query, con
         allLimited_ = allLimited_ && child.getLimit() != XPathQuery::kUnlimited;
 
         const std::size_t node = nodes_.size();
-        nodes_.push_back({.matcher = PathMatcher(childSteps),
+        nodes_.push_back({.steps = childSteps,
+                          .matcher = {},
+                          .matchedSteps = 0,
                           .path = std::make_shared<const std::string>(child.getPath()),
                           .limit = static_cast<std::uint64_t>(child.getLimit()),
                           .parent = parent,
@@ -41,20 +59,53 @@ void MatchRecorder::addChildren(std::size_t parent, const XPathQuery& query, con
 }
 
 void MatchRecorder::push(const PathStep& step) {
-    for (QueryMatchNode& node : nodes_) {
-        node.matcher.push(step);
+    for (const std::size_t node : nodesWithMatcher_) {
+        nodes_[node].matcher->push(step);
     }
+    if (agreeingAt_.size() == depth_ + 1) {
+        agreeingAt_.emplace_back();
+    }
+    const std::vector<std::size_t>& agreeing = agreeingAt_[depth_];
+    std::vector<std::size_t>& next = agreeingAt_[depth_ + 1];
+    next.clear();
+    for (const std::size_t node : agreeing) {
+        QueryMatchNode& query = nodes_[node];
+        if (query.steps.size() > depth_ && stepFits(query.steps[depth_], step)) {
+            query.matchedSteps = depth_ + 1;
+            next.push_back(node);
+        }
+    }
+    ++depth_;
 }
 
 void MatchRecorder::pop() {
-    for (QueryMatchNode& node : nodes_) {
-        node.matcher.pop();
+    for (const std::size_t node : nodesWithMatcher_) {
+        nodes_[node].matcher->pop();
     }
+    for (const std::size_t node : agreeingAt_[depth_]) {
+        nodes_[node].matchedSteps = depth_ - 1;
+    }
+    --depth_;
 }
 
 bool MatchRecorder::canContinueWith(StepKind kind) const {
-    return std::ranges::any_of(nodes_,
-                               [kind](const QueryMatchNode& node) { return node.matcher.canContinueWith(kind); });
+    const auto continues = [this, kind](std::size_t node) {
+        const std::vector<PathStep>& steps = nodes_[node].steps;
+        return steps.size() > depth_ && steps[depth_].kind == kind;
+    };
+    return std::ranges::any_of(agreeingAt_[depth_], continues) ||
+           std::ranges::any_of(nodesWithMatcher_,
+                               [this, kind](std::size_t node) { return nodes_[node].matcher->canContinueWith(kind); });
+}
+
+PathMatch MatchRecorder::matchOf(const QueryMatchNode& node) const {
+    if (node.matcher) {
+        return node.matcher->match();
+    }
+    if (node.matchedSteps < node.steps.size()) {
+        return PathMatch::None;
+    }
+    return node.matchedSteps == depth_ ? PathMatch::Full : PathMatch::Below;
 }
 
 bool MatchRecorder::record(const XmlMatch& match) {
@@ -64,7 +115,7 @@ bool MatchRecorder::record(const XmlMatch& match) {
 bool MatchRecorder::recordBelow(std::size_t parent, const XmlMatch& match) {
     bool recorded = false;
     for (const std::size_t child : nodes_[parent].children) {
-        const PathMatch result = nodes_[child].matcher.match();
+        const PathMatch result = matchOf(nodes_[child]);
         if (result == PathMatch::Full) {
             recorded |= recordAt(child, match);
         } else if (result == PathMatch::Below) {

@@ -44,6 +44,10 @@ std::vector<PathStep> parsePath(std::string_view path) {
     return steps;
 }
 
+bool stepFits(const PathStep& query, const PathStep& path) {
+    return stepsAgree(query, path);
+}
+
 PathMatch matchSteps(std::span<const PathStep> query, std::span<const PathStep> path) {
     PathMatcher matcher(std::vector<PathStep>(query.begin(), query.end()));
     for (const PathStep& step : path) {
