@@ -81,7 +81,7 @@ void RtValueStore::insertWert(RtInternalIdentifier&& identifier, std::string&& o
     recordOccurrence(identifier, modell.pfadName);
     indexPrefixRegistry_.record(identifier);
     storedHashes_.add(hashRtInternalIdentifier(identifier));
-    values_.try_emplace(std::move(identifier), std::move(original), std::move(converted));
+    values_.try_emplace(std::move(identifier), Wert{std::move(original), std::move(converted)});
 }
 
 void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell) {

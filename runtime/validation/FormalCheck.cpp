@@ -161,13 +161,13 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
         store_.addExternalIdentifier(occurrence);
         return;
     }
-    // Built in its node, which is given up again only for an occurrence delivered twice.
+    // The identifier is built in its node, which is given up again only for an occurrence delivered twice.
     const auto [entry, isNew] = accepted_.emplace(
         std::piecewise_construct, std::forward_as_tuple(name, occurrence.getIndices(), occurrence.getUsb()),
-        std::forward_as_tuple(
+        std::forward_as_tuple(Accepted{
             std::move(*accepted), feld.pfadName,
             RtValueStore::Modellbezug{
-                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}));
+                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}}));
     if (isNew && maxUsb != kNoUsb) {
         store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
