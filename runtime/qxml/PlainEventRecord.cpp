@@ -52,19 +52,53 @@ void PlainEventRecord::startElement(std::string_view name, const std::vector<Pla
 }
 
 void PlainEventRecord::characters(std::string_view text) {
-    const std::less<const char*> before;
-    if (!before(text.data(), payload_.data()) &&
-        !before(payload_.data() + payload_.size(), text.data() + text.size())) {
-        events_.push_back({.kind = Kind::Text, .name = text});
+    if (text.empty()) {
         return;
     }
-    // A resolved reference or line end, which the scanner keeps only for the moment.
-    events_.push_back({.kind = Kind::Text, .name = {}, .first = texts_.size(), .count = text.size()});
+    if (!events_.empty() && events_.back().kind == Kind::Text) {
+        extendText(events_.back(), text);
+    } else if (inPayload(text)) {
+        events_.push_back({.kind = Kind::Text, .name = text});
+    } else {
+        // A resolved reference or line end, which the scanner keeps only for the moment.
+        events_.push_back({.kind = Kind::Text, .name = {}, .first = texts_.size(), .count = text.size()});
+        texts_.append(text);
+    }
+}
+
+void PlainEventRecord::extendText(Event& run, std::string_view text) {
+    if (run.name.data() != nullptr) {
+        if (text.data() == run.name.data() + run.name.size() && inPayload(text)) {
+            run.name = std::string_view(run.name.data(), run.name.size() + text.size());
+            return;
+        }
+        // From here on the run grows at the end of `texts_`, being the last text event.
+        run.first = texts_.size();
+        run.count = run.name.size();
+        texts_.append(run.name);
+        run.name = {};
+    }
     texts_.append(text);
+    run.count += text.size();
+}
+
+bool PlainEventRecord::inPayload(std::string_view text) const {
+    const std::less<const char*> before;
+    return !before(text.data(), payload_.data()) &&
+           !before(payload_.data() + payload_.size(), text.data() + text.size());
 }
 
 void PlainEventRecord::endElement(std::string_view name, std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {
     events_.push_back({.kind = Kind::End, .name = name, .first = 0, .count = 0});
+}
+
+std::size_t PlainEventRecord::recordedBytes() const {
+    std::size_t bytes =
+        events_.capacity() * sizeof(Event) + attributes_.capacity() * sizeof(PlainAttribute) + texts_.capacity();
+    for (const PlainAttribute& attribute : attributes_) {
+        bytes += attribute.value.capacity();
+    }
+    return bytes;
 }
 
 }  // namespace tolvarrules_54_0

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,14 +29,18 @@ using util::xml::PlainAttribute;
 
 using Events = std::vector<std::string>;
 
-/// Writes events down as "<name a=v>", the text between markup as one event, and "</name>".
+/// Writes events down as "<name a=v>", the text between markup as one event, and "</name>". Text reported as empty
+/// is an event too.
 class EventLog {
 public:
     void start(std::string_view name, std::string attributes) {
         flush();
         events_.push_back("<" + std::string(name) + attributes + ">");
     }
-    void text(std::string_view text) { text_ += text; }
+    void text(std::string_view text) {
+        text_ += text;
+        hasText_ = true;
+    }
     void end(std::string_view name) {
         flush();
         events_.push_back("</" + std::string(name) + ">");
@@ -49,13 +52,14 @@ public:
 
 private:
     void flush() {
-        if (!text_.empty()) {
+        if (std::exchange(hasText_, false)) {
             events_.push_back(std::exchange(text_, {}));
         }
     }
 
     Events events_;
     std::string text_;
+    bool hasText_ = false;
 };
 
 struct PlainRecorder {
@@ -127,13 +131,9 @@ private:
 /// The events of a plain document, or nothing if it is not plain.
 inline std::optional<Events> scanned(std::string_view document) {
     util::xml::PlainXmlScan scan;
-    util::xml::PlainXmlProbe probe;
-    if (!util::xml::scanPlainXml(document, probe, scan)) {
-        return std::nullopt;
-    }
     PlainRecorder recorder;
     if (!util::xml::scanPlainXml(document, recorder, scan)) {
-        throw std::logic_error("The second scan of a plain document fails");
+        return std::nullopt;
     }
     return recorder.log.take();
 }

@@ -45,11 +45,15 @@ struct PlainXmlScan {
 /// with the byte offsets of the tags:
 ///  - `startElement(name, attributes, tagBegin, tagEnd)`, with the attributes in their order, the declaration of the
 ///    default namespace among them;
-///  - `characters(text)`, with line ends normalised and references resolved, in one piece or several;
+///  - `characters(text)`, with line ends normalised and references resolved, in one piece or several; an empty
+///    CDATA section gives an empty piece. A piece that stands in the document as it is, such as the line feed of a
+///    "\r\n", comes as a view into `document`; the line feed of a lone '\r' and the character of a reference lie
+///    elsewhere and are valid only during the call;
 ///  - `endElement(name, tagBegin, tagEnd)`; an empty-element tag ends where it ends.
 ///
-/// Attribute values are normalised as for CDATA. The events come while the scan goes on, so a sink with effects that
-/// cannot be undone must let a first scan with `PlainXmlProbe` find the document plain.
+/// Names and attribute names are views into `document`. Attribute values are normalised as for CDATA. The events come
+/// while the scan goes on, before it knows whether the document is plain, so a sink with effects that cannot be
+/// undone keeps them and hands them on only once `scanPlainXml` answers true.
 template <class Sink>
 bool scanPlainXml(std::string_view document, Sink& sink, PlainXmlScan& scan);
 
@@ -514,9 +518,11 @@ private:
             switch (document_[position_]) {
             case '\r':
                 flush();
-                sink_.characters("\n");
-                position_ += startsWith("\r\n") ? 2 : 1;
-                runStart = position_;
+                // The line feed of "\r\n" stands in the document, and begins the next run.
+                if (!startsWith("\r\n")) {
+                    sink_.characters("\n");
+                }
+                runStart = ++position_;
                 break;
             case ']':
                 if (startsWith("]]>")) {
@@ -583,6 +589,7 @@ private:
 
     bool cdataSection() {
         position_ += 9;
+        const std::size_t sectionStart = position_;
         std::size_t runStart = position_;
         const auto flush = [&] {
             if (position_ > runStart) {
@@ -592,15 +599,20 @@ private:
         while (position_ < document_.size()) {
             const char c = document_[position_];
             if (c == ']' && startsWith("]]>")) {
+                // Xerces reports an empty section too.
+                if (position_ == sectionStart) {
+                    sink_.characters(document_.substr(position_, 0));
+                }
                 flush();
                 position_ += 3;
                 return true;
             }
             if (c == '\r') {
                 flush();
-                sink_.characters("\n");
-                position_ += startsWith("\r\n") ? 2 : 1;
-                runStart = position_;
+                if (!startsWith("\r\n")) {
+                    sink_.characters("\n");
+                }
+                runStart = ++position_;
             } else if (!skipCharacter()) {
                 return false;
             }

@@ -24,6 +24,7 @@ TEST(PlainXmlScanner, GivesXercesEventsForPlainDocuments) {
         "<R a=' x\ty\nz\r\nw\rv ' b='&#9;&#xA;&#13;'>&#9;&#10;&#13;&#x20AC;&#128512;&#0065;</R>",
         "<R>a\r\nb\rc\n\rd\r\r\n</R>",
         "<R><![CDATA[<&>]]]]><![CDATA[\r\n]]></R>",
+        "<R><![CDATA[]]><A>x<![CDATA[]]></A></R>",
         "<R>ü€\xF0\x9F\x98\x80 > ] ]] ]>\"'</R>",
         "<R a=\"ü€]>\"><_x.y-1 ab.c='' xmlns=''/></R>",
         "<R xmlnsX='1' xml='2'>x</R>",
