@@ -5,7 +5,6 @@
 
 #include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/IdentifierUsability.h"
-#include "runtime/store/RtValueStore.h"
 #include "runtime/store/ValidierungsParameter.h"
 #include "runtime/store/iteration/FieldInstanceRange.h"
 #include "runtime/values/ElementPath.h"
@@ -23,15 +22,11 @@ RuntimeController::RuntimeController(IErgebnis& ergebnis, RtValueStore& store, V
       storesContainers_(!meta.isNichtW29DV()) {}
 
 bool RuntimeController::isUsable(const RtInternalIdentifier& identifier, bool withContainers) const {
-    const bool containers = withContainers && storesContainers_;
-    // The rules ask this for every occurrence that they look at, and nearly all of them have no semantic index.
-    if (identifier.getSemanticIndexSpec().isNone()) {
-        return !store_.isFaulty(identifier, containers);
-    }
-    return isIdentifierUsable(identifier, store_, containers);
+    return isIdentifierUsable(identifier, store_, withContainers && storesContainers_);
 }
 
-InstanceState RuntimeController::instanceState(const RtInternalIdentifier& identifier, bool withContainers) const {
+InstanceState RuntimeController::instanceStateAmongFaults(const RtInternalIdentifier& identifier,
+                                                          bool withContainers) const {
     if (!isUsable(identifier, withContainers)) {
         return InstanceState::Unusable;
     }

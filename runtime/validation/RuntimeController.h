@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "runtime/interfaces/data/ValidationLogger.h"
+#include "runtime/store/RtInternalIdentifier.h"
+#include "runtime/store/RtValueStore.h"
 #include "runtime/values/ComparisonOperator.h"
 #include "runtime/values/QOVDate.h"
 #include "runtime/values/QOVDateRange.h"
@@ -35,8 +37,6 @@ class IMetaDataValidierung;
 class IterationSpace;
 class IterationState;
 class RepetitionNotUniqueErrorCache;
-class RtInternalIdentifier;
-class RtValueStore;
 struct ValidierungsParameter;
 
 /// One field or container instance as the rules see it.
@@ -91,6 +91,7 @@ public:
     /// With `withContainers`, a container that encloses a rejected value is unusable too, in a data kind that stores
     /// its containers.
     bool isUsable(const RtInternalIdentifier& identifier, bool withContainers) const;
+    /// Defined below, since the rules ask it for every occurrence that they look at.
     InstanceState instanceState(const RtInternalIdentifier& identifier, bool withContainers) const;
 
     /// Lower the open levels, or only the usb level, to the largest indices in the data. True when one was lowered.
@@ -464,8 +465,9 @@ private:
     void findEqualRows(const IterationSpace& rows, FieldReferences references,
                        RepetitionNotUniqueErrorCache& cache) const;
 
-    /// `instanceState` as the walks ask it. Defined in controller/InstanceWalk.h.
-    InstanceState walkState(const RtInternalIdentifier& identifier, bool withContainers) const;
+    /// The part of `instanceState` that a fault may concern, apart so that the common case stays small enough to
+    /// inline.
+    InstanceState instanceStateAmongFaults(const RtInternalIdentifier& identifier, bool withContainers) const;
     bool isPresent(const RtInternalIdentifier& identifier) const;
     /// Absent, and with no rejected value inside.
     bool isEmpty(const RtInternalIdentifier& identifier) const;
@@ -479,5 +481,15 @@ private:
     /// Asked once, since every test for emptiness needs it.
     bool storesContainers_;
 };
+
+inline InstanceState RuntimeController::instanceState(const RtInternalIdentifier& identifier,
+                                                      bool withContainers) const {
+    // Nearly all occurrences have no semantic index, and most blocks have no fault; then the store's filter answers
+    // most of them here, without a call.
+    if (identifier.getSemanticIndexSpec().isNone() && !store_.hasFaults()) {
+        return store_.hasWert(identifier) ? InstanceState::Present : InstanceState::Absent;
+    }
+    return instanceStateAmongFaults(identifier, withContainers);
+}
 
 }  // namespace tolvarrules_54_0

@@ -32,15 +32,6 @@ auto withIdentifier(const IterationState& state, const FieldReference& reference
     return use(reference.resolveIdentifier(state));
 }
 
-inline InstanceState RuntimeController::walkState(const RtInternalIdentifier& identifier, bool withContainers) const {
-    // The rules ask this for every occurrence that they look at. Nearly all of them have no semantic index and most
-    // blocks have no fault, and then the store's filter answers most of them here, without a call.
-    if (identifier.getSemanticIndexSpec().isNone() && !store_.hasFaults()) {
-        return store_.hasWert(identifier) ? InstanceState::Present : InstanceState::Absent;
-    }
-    return instanceState(identifier, withContainers);
-}
-
 template <typename Test>
 bool RuntimeController::findInstance(FieldInstanceRange& range, Walk walk, Test test) const {
     if (walk != Walk::AsDeclared) {
@@ -76,7 +67,7 @@ bool RuntimeController::findInstanceInRange(const IterationState& state, const F
 template <typename Visit>
 bool RuntimeController::visitUsable(FieldInstanceRange& range, bool& anyAbsent, Visit visit) const {
     return !findInstance(range, Walk::AsDeclared, [&](const RtInternalIdentifier& instance) {
-        const InstanceState found = walkState(instance, false);
+        const InstanceState found = instanceState(instance, false);
         if (found == InstanceState::Present) {
             visit(instance);
         }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include "runtime/store/ValidierungsParameter.h"
 #include "runtime/validation/RuntimeController.h"
 #include "runtime/validation/controller/InstanceWalk.h"
-#include "runtime/values/date/Calendar.h"
 #include "runtime/values/date/DateCompletion.h"
 #include "runtime/values/date/DateParser.h"
 #include "runtime/values/date/TeilbekanntesDatum.h"
@@ -44,26 +42,6 @@ std::optional<DatumMitFormat> rangeSide(const IMetaDataValidierung& meta, std::s
     return datum;
 }
 
-/// The pattern of a field that holds a year and nothing else.
-constexpr std::string_view kYearPattern = "yyyy";
-
-/// The first day of the year that four digits name, as the general parser gives it; nothing for any other text, and for
-/// a year that has no such day or that marks an unknown one, which the general parser then judges. The rules read the
-/// year of every block as a date, and the general parser builds and takes apart a calendar date to read it.
-std::optional<DateTime> readPlainYear(std::string_view text) {
-    if (text.size() != kYearPattern.size() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    int year = 0;
-    for (const char digit : text) {
-        year = year * 10 + (digit - '0');
-    }
-    if (year < kMinYear || year > kMaxYear) {
-        return std::nullopt;
-    }
-    return makeDate(1, 1, year);
-}
-
 DateTime rangeBound(const DatumMitFormat& datum, DateBoundary boundary, int defaultYear, const std::string& side) {
     const DateTime bound = parseDateRelative(datum, boundary, defaultYear);
     if (bound.is_not_a_date_time()) {
@@ -89,7 +67,7 @@ QOVDate RuntimeController::stringToDate(const QOVString& text, const FormatDefin
     if (text.isUnknown() || text.isInvalid()) {
         return {DateTime(), text.isUnknown(), text.isInvalid()};
     }
-    if (!format->isTeilbekannt() && format->getPattern() == kYearPattern) {
+    if (!format->isTeilbekannt() && format->getPattern() == kPlainYearPattern) {
         if (const std::optional<DateTime> year = readPlainYear(text.getText())) {
             return {*year, false, false};
         }

@@ -7,11 +7,11 @@
 namespace tolvarrules_54_0 {
 
 bool RuntimeController::isPresent(const RtInternalIdentifier& identifier) const {
-    return walkState(identifier, false) == InstanceState::Present;
+    return instanceState(identifier, false) == InstanceState::Present;
 }
 
 bool RuntimeController::isEmpty(const RtInternalIdentifier& identifier) const {
-    return walkState(identifier, true) == InstanceState::Absent;
+    return instanceState(identifier, true) == InstanceState::Absent;
 }
 
 bool RuntimeController::anyInstancePresent(FieldInstanceRange& range) const {

@@ -95,6 +95,32 @@ TEST(RuntimeControllerPresence, AContainerAroundARejectedValueIsNotEmpty) {
     expectAnswers(plain, {{{"/Akte/Kind@-2@1@1"}, "22112 0 L"}});
 }
 
+TEST(RuntimeControllerPresence, AFaultElsewhereChangesNoAnswer) {
+    // A block without faults takes a shorter way to each answer than one with a fault.
+    const std::vector<test_support::Value> values{{"Name", "Meier"},
+                                                  {"Alter", "7", {1, 1, 1}},
+                                                  {"Alter", "9", {1, 2, 1}},
+                                                  {"Vorname", "Ida", {1, 2, 1}},
+                                                  {"Art", "A", {1, 1, 1}},
+                                                  {"Art", "B", {1, 2, 1}},
+                                                  {"Betrag_1", "5.00", {1, 2, 1}}};
+    CheckedBlock clean(values);
+    CheckedBlock faulty(values + std::vector<test_support::Value>{{"Anzahl", "viele"}});
+    ASSERT_FALSE(clean.store().hasFaults());
+    ASSERT_TRUE(faulty.store().hasFaults());
+    const std::vector<std::vector<std::string>> cases = {{"Name@-2@1@1"},         {"Code@-2@1@1"},
+                                                         {"Alter@-2@1@1-5@1"},    {"Vorname@-2@1@1-5@1", "Name@-2@1@1"},
+                                                         {"/Akte/Kind@-2@1@1-5"}, {"Betrag_1@-2@1@-4@1#\"B\""}};
+    for (const auto& texts : cases) {
+        const auto list = references(texts);
+        EXPECT_EQ(answers(faulty.controller(), list), answers(clean.controller(), list))
+            << testing::PrintToString(texts);
+        EXPECT_EQ(show(faulty.controller().lastPresentIndex({}, list)),
+                  show(clean.controller().lastPresentIndex({}, list)))
+            << testing::PrintToString(texts);
+    }
+}
+
 TEST(RuntimeControllerPresence, TheStateOrAKeyChoosesTheInstance) {
     CheckedBlock block({{"Art", "A", {1, 1, 1}}, {"Art", "B", {1, 2, 1}}, {"Betrag_1", "5.00", {1, 2, 1}}});
     const auto ofState = references({"Betrag_1@-2@1@e@1"});
