@@ -204,6 +204,14 @@ DateTime toDateTime(const DatumMitFormat& datum) {
     return partsToDateTime(requireDatumPartsList(datum));
 }
 
+std::optional<DateTime> readPlainYear(std::string_view text) {
+    const auto year = text.size() == kPlainYearPattern.size() ? readDigits(text) : std::nullopt;
+    if (!year || *year < kMinYear || *year > kMaxYear) {
+        return std::nullopt;
+    }
+    return makeDate(1, 1, *year);
+}
+
 std::string formatDate(const DateTime& dateTime, std::string_view pattern) {
     if (dateTime.is_special()) {
         throw std::invalid_argument("formatDate() called without a date.");

@@ -57,6 +57,14 @@ DateTime parseDateOrThrow(const DatumMitFormat& datum);
 /// Throws `std::runtime_error` when the text does not fit its pattern; its numbers go to `partsToDateTime` unchecked.
 DateTime toDateTime(const DatumMitFormat& datum);
 
+/// The pattern of a text that holds a year and nothing else.
+inline constexpr std::string_view kPlainYearPattern = "yyyy";
+
+/// What `parseDate` gives for four digits under `kPlainYearPattern`, the first day of that year, without building and
+/// taking apart a calendar date; nothing for any other text and for a year outside the calendar, which the general
+/// reading then judges. The rules read the year of every block as a date.
+std::optional<DateTime> readPlainYear(std::string_view text);
+
 /// Writes the date-time in the pattern; every component but the year has two digits, also under "d" and "M".
 /// Throws `std::invalid_argument` for a missing date.
 std::string formatDate(const DateTime& dateTime, std::string_view pattern);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "runtime/values/CompiledPattern.h"
+#include "runtime/values/date/DateCompletion.h"
 #include "runtime/values/date/DateParser.h"
+#include "runtime/values/date/TeilbekanntesDatum.h"
 #include "tests/support/DateTimes.h"
 
 namespace tolvarrules_54_0 {
@@ -80,6 +82,22 @@ TEST(DateParserTest, ReadingByPositionAcceptsWhatTheExpressionAccepts) {
                 EXPECT_EQ(hasDateParts({text, pattern}), expression.matches(text)) << text << " in " << pattern;
             }
         }
+    }
+}
+
+TEST(DateParserTest, APlainYearReadsAsTheGeneralParserReadsIt) {
+    // The short way answers exactly where the general one finds a date, and with the same date.
+    for (int number = 0; number <= 9999; ++number) {
+        std::string text = std::to_string(number);
+        text.insert(0, 4 - text.size(), '0');
+        const DatumMitFormat datum{text, std::string(kPlainYearPattern)};
+        const DateTime general = isYearUnknown(datum) ? DateTime() : parseDate(datum, 2024);
+        EXPECT_EQ(readPlainYear(text).value_or(DateTime()), general) << text;
+    }
+    EXPECT_EQ(readPlainYear("1400"), at("1400-01-01"));
+    EXPECT_EQ(readPlainYear("9999"), at("9999-01-01"));
+    for (const char* other : {"", "202", "20234", " 2023", "2023 ", "20a4", "+202", "-202"}) {
+        EXPECT_EQ(readPlainYear(other), std::nullopt) << other;
     }
 }
 
