@@ -56,8 +56,8 @@ std::vector<Rule> take(std::vector<Rule>& pool, std::span<const std::string_view
 }
 
 void run(MainValidatorController& controller, std::span<const Rule> rules, std::int32_t instance) {
-    // The trace switch stays as it is during a check, and a host setting may lie behind it: it is asked once here
-    // rather than twice for every rule.
+    // Timing asks the trace switch twice for every rule, through the logger's interface, even while it is off; over
+    // the rules of every block that costs more than a loop of its own. The switch stays as it is during a check.
     if (!controller.getLogger().isTraceEnabled()) {
         for (const Rule& rule : rules) {
             rule.run(controller);

@@ -34,19 +34,15 @@ const std::string* lookUpWert(const WerteMap& werte, const rt::IIdentifier& feld
 }
 
 const QOVIdentifier& IdentifierPool::intern(const rt::IIdentifier& feld) {
-    const Entry* entry = last_ != nullptr ? last_->follower : nullptr;
-    if (entry == nullptr || !entry->identifier.equals(feld)) {
+    const auto isFeld = [&feld](const Entry& entry) { return entry.identifier.equals(feld); };
+    const auto findOrAdd = [this, &feld]() -> const Entry& {
         auto position = entries_.lower_bound(feld);
         if (position == entries_.end() || EntryOrder()(feld, *position)) {
             position = entries_.emplace_hint(position, Entry{QOVIdentifier(feld)});
         }
-        entry = &*position;
-        if (last_ != nullptr) {
-            last_->follower = entry;
-        }
-    }
-    last_ = entry;
-    return entry->identifier;
+        return *position;
+    };
+    return chain_.next(isFeld, findOrAdd).identifier;
 }
 
 void assignWert(WerteMap& werte, const rt::IIdentifier& feld, std::string wert, IdentifierPool* pool) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "comp/veskqov2/data/FollowerChain.h"
 #include "comp/veskqov2/data/QOVIdentifier.h"
 
 namespace vesk::qov2 {
@@ -53,8 +54,7 @@ public:
 private:
     struct Entry {
         QOVIdentifier identifier;
-        /// The entry asked for right after this one the last time. The blocks of a request mostly bring their fields
-        /// in the same sequence, and checking this one for equality is cheaper than a search.
+        /// See `FollowerChain`.
         mutable const Entry* follower = nullptr;
     };
     /// Orders entries as their identifiers, so that an entry is searched by a bare identifier.
@@ -69,7 +69,7 @@ private:
     };
 
     std::set<Entry, EntryOrder> entries_;
-    const Entry* last_ = nullptr;
+    FollowerChain<const Entry> chain_;
 };
 
 /// A map's hold on the pool that it takes new keys from. A copy holds none: the pool is not locked, and a copied map
