@@ -41,14 +41,6 @@ std::string_view withoutTrailing(std::string_view text, char character) {
 
 }  // namespace
 
-void IndexFieldTable::recordValue(const RtInternalIdentifier& identifier, std::string_view wert) {
-    const std::string& name = identifier.getName();
-    const bool indexField = meta_.isIndexField(name);
-    // The path is sought only where it is read, for a name that the model may lack.
-    const std::string_view path = indexField || meta_.hasIndexFields() ? meta_.getPfadName(name) : std::string_view();
-    recordValue(identifier, wert, path, indexField);
-}
-
 void IndexFieldTable::recordValue(const RtInternalIdentifier& identifier, std::string_view wert,
                                   std::string_view pfadName, bool indexField) {
     if (indexField) {

@@ -27,9 +27,8 @@ public:
     /// `meta` must outlive the table.
     explicit IndexFieldTable(const IMetaDataValidierung& meta) : meta_(meta) {}
 
-    /// Notes a stored occurrence with its converted value. Of two repetitions with one key, the later one holds.
-    void recordValue(const RtInternalIdentifier& identifier, std::string_view wert);
-    /// As above, for a caller that knows the path of the identifier's name and whether it names an index field.
+    /// Notes a stored occurrence with its converted value, the path of its name and whether that names an index
+    /// field. Of two repetitions with one key, the later one holds.
     void recordValue(const RtInternalIdentifier& identifier, std::string_view wert, std::string_view pfadName,
                      bool indexField);
 

@@ -8,10 +8,6 @@
 namespace tolvarrules_54_0 {
 namespace {
 
-constexpr std::size_t kTypicalPendingRecords = 16;
-/// The usb and three indices.
-constexpr std::size_t kTypicalFullIndices = 4;
-
 bool hasFullIndices(const RtInternalIdentifier& identifier, std::span<const std::int32_t> fullIndices) {
     return fullIndices.front() == identifier.getUsb() &&
            std::ranges::equal(fullIndices.subspan(1), identifier.getIndices());
@@ -23,11 +19,6 @@ void IndexPrefixRegistry::record(const RtInternalIdentifier& identifier) {
     // Neighbouring fields mostly share their indices.
     if (!pendingEnds_.empty() && hasFullIndices(identifier, lastPending())) {
         return;
-    }
-    if (pendingEnds_.capacity() == 0) {
-        // Enough for a typical block, which the lists then hold without growing.
-        pendingIndices_.reserve(kTypicalPendingRecords * kTypicalFullIndices);
-        pendingEnds_.reserve(kTypicalPendingRecords);
     }
     appendFullIndices(identifier, pendingIndices_);
     pendingEnds_.push_back(pendingIndices_.size());

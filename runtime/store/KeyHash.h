@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 
 /// The building blocks of the hashes of identifiers and index vectors: FNV-1a, the same with every standard library.
 namespace tolvarrules_54_0::key_hash {
@@ -22,19 +21,15 @@ constexpr std::uint64_t ofText(std::string_view text) {
     return hash;
 }
 
-/// FNV-1a over the bytes of `bits` that `Byte` names, written out rather than looped over: every identifier hashes
-/// several numbers, and the loop costs twice as much.
-template <typename Bits, std::size_t... Byte>
-constexpr std::uint64_t ofBytes(Bits bits, std::index_sequence<Byte...> /*bytes*/) {
-    std::uint64_t hash = kOffsetBasis;
-    ((hash = (hash ^ ((bits >> (8 * Byte)) & 0xffU)) * kPrime), ...);
-    return hash;
-}
-
 /// Over the bytes of the number, the least significant first.
 template <std::integral T>
 constexpr std::uint64_t ofNumber(T number) {
-    return ofBytes(static_cast<std::make_unsigned_t<T>>(number), std::make_index_sequence<sizeof(T)>());
+    const auto bits = static_cast<std::make_unsigned_t<T>>(number);
+    std::uint64_t hash = kOffsetBasis;
+    for (std::size_t byte = 0; byte < sizeof(T); ++byte) {
+        hash = (hash ^ ((bits >> (8 * byte)) & 0xffU)) * kPrime;
+    }
+    return hash;
 }
 
 constexpr std::uint64_t combine(std::uint64_t seed, std::uint64_t hash) {

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -14,6 +16,13 @@ using test_support::SyntheticModel;
 using test_support::SyntheticTables;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Records as the store does, with what the model says of the identifier's name.
+void record(IndexFieldTable& table, const IMetaDataValidierung& meta, const RtInternalIdentifier& identifier,
+            std::string_view wert) {
+    const std::string& name = identifier.getName();
+    table.recordValue(identifier, wert, meta.getPfadName(name), meta.isIndexField(name));
+}
 
 TEST(IndexFieldTable, OnlyNumbersAreKeyedWithoutNeedlessZeros) {
     const SyntheticModel model;
@@ -32,8 +41,8 @@ TEST(IndexFieldTable, KeysOfANestedGroupAreFoundUnderTheirPrefix) {
     tables.feld("Menge").indexField = true;
     const SyntheticModel model(tables);
     IndexFieldTable table(model.view());
-    table.recordValue({"Menge", {1, 3, 1, 1}, kNoUsb}, "7");
-    table.recordValue({"Menge", {1, 3, 2, 1}, kNoUsb}, "007");
+    record(table, model.view(), {"Menge", {1, 3, 1, 1}, kNoUsb}, "7");
+    record(table, model.view(), {"Menge", {1, 3, 2, 1}, kNoUsb}, "007");
 
     EXPECT_EQ(table.findIndex("/Akte/Posten/Teil", {1, 3}, "07"), 2);
     EXPECT_EQ(table.findIndex("/Akte/Posten/Teil", {1, 3}, "70"), kNoSuchIndex);
@@ -50,7 +59,7 @@ TEST(IndexFieldTable, OnlyASingleGroupWithoutAnOptionalKeyTakesTheDefault) {
         const SyntheticModel model(tables);
         IndexFieldTable table(model.view());
         for (const RtInternalIdentifier& identifier : stored) {
-            table.recordValue(identifier, "B");
+            record(table, model.view(), identifier, "B");
         }
         return table.collectMissingKeyIdentifiers();
     };
@@ -70,8 +79,8 @@ TEST(IndexFieldTable, OnlyASingleGroupWithoutAnOptionalKeyTakesTheDefault) {
 TEST(IndexFieldTable, TooFewIndicesThrow) {
     const SyntheticModel model;
     IndexFieldTable table(model.view());
-    EXPECT_THROW(table.recordValue({"Art", {1}, kNoUsb}, "A"), std::invalid_argument);
-    EXPECT_THROW(table.recordValue({"Menge", {1}, kNoUsb}, "1"), std::invalid_argument);
+    EXPECT_THROW(record(table, model.view(), {"Art", {1}, kNoUsb}, "A"), std::invalid_argument);
+    EXPECT_THROW(record(table, model.view(), {"Menge", {1}, kNoUsb}, "1"), std::invalid_argument);
     EXPECT_THROW(table.addFaultyPrefix({"Art", {}, kNoUsb}), std::invalid_argument);
 }
 
