@@ -10,10 +10,10 @@
 #include "runtime/store/KeyHash.h"
 
 namespace tolvarrules_54_0 {
-namespace {
 
-/// The last part of the hash of an identifier without a semantic index, which most identifiers are.
 constexpr std::uint64_t kNoSemanticIndexHash = key_hash::ofNumber(std::uint64_t{0});
+
+namespace {
 
 std::int32_t usbOf(std::span<const std::int32_t> fullIndices) {
     if (fullIndices.empty()) {
@@ -120,19 +120,25 @@ RtInternalIdentifier replaceIndex(const RtInternalIdentifier& identifier, std::s
     return {identifier.getName(), std::move(indices), identifier.getUsb(), identifier.getColumn(), SemanticIndexSpec()};
 }
 
-std::optional<RtInternalIdentifier> parentContainerIdentifier(const RtInternalIdentifier& identifier,
-                                                              std::string_view path) {
+std::optional<ContainerView> viewParentContainer(const RtInternalIdentifier& identifier, std::string_view path) {
     const std::string_view parent = path.substr(0, path.rfind('/'));
     if (parent.empty()) {
         return std::nullopt;
     }
-    const Indices& indices = identifier.getIndices();
+    const std::span<const std::int32_t> indices = identifier.getIndices();
     if (indices.empty()) {
         throwTooFewIndices(identifier);
     }
-    const auto end = indices.size() > 1 ? indices.end() - 1 : indices.end();
-    return std::optional<RtInternalIdentifier>(std::in_place, std::string(parent), Indices(indices.begin(), end),
-                                               identifier.getUsb());
+    return ContainerView{parent, identifier.getUsb(), indices.size() > 1 ? indices.first(indices.size() - 1) : indices};
+}
+
+std::optional<RtInternalIdentifier> parentContainerIdentifier(const RtInternalIdentifier& identifier,
+                                                              std::string_view path) {
+    const std::optional<ContainerView> parent = viewParentContainer(identifier, path);
+    if (!parent) {
+        return std::nullopt;
+    }
+    return parent->toIdentifier();
 }
 
 RtInternalIdentifier toInternalIdentifier(const IIdentifier& identifier, const IMetaDataValidierung& meta) {

@@ -69,6 +69,9 @@ private:
     std::uint64_t hash_;
 };
 
+/// The last part of the hash of an identifier without a semantic index, which most identifiers are.
+extern const std::uint64_t kNoSemanticIndexHash;
+
 struct RtInternalIdentifierHash {
     std::size_t operator()(const RtInternalIdentifier& identifier) const noexcept {
         return hashRtInternalIdentifier(identifier);
@@ -92,8 +95,24 @@ void appendFullIndices(const RtInternalIdentifier& identifier, Indices& target);
 /// Throws `std::invalid_argument` when there is no such position.
 RtInternalIdentifier replaceIndex(const RtInternalIdentifier& identifier, std::size_t position, std::int32_t value);
 
-/// The container occurrence that holds the occurrence whose path is `path`; none at the top level.
+/// A container occurrence, seen in parts of an occurrence inside it and of that occurrence's path, which must outlive
+/// the view.
+struct ContainerView {
+    std::string_view path;
+    std::int32_t usb;
+    std::span<const std::int32_t> indices;
+
+    RtInternalIdentifier toIdentifier() const {
+        return {std::string(path), Indices(indices.begin(), indices.end()), usb};
+    }
+};
+
+/// The container occurrence that holds the occurrence whose path is `path`; none at the top level. It has the path up
+/// to the last '/', the same usb, and the indices without the last one, unless there is only one.
 /// Throws `std::invalid_argument` when there is one and the identifier has no indices.
+std::optional<ContainerView> viewParentContainer(const RtInternalIdentifier& identifier, std::string_view path);
+
+/// The same, as an identifier of its own.
 std::optional<RtInternalIdentifier> parentContainerIdentifier(const RtInternalIdentifier& identifier,
                                                               std::string_view path);
 

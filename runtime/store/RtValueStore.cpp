@@ -53,7 +53,6 @@ RtValueStore::RtValueStore(const IMetaDataValidierung& meta, const ValidierungsP
     : meta_(meta),
       parameters_(parameters),
       darstellung_(darstellung),
-      valueNodes_(valueBuffer_.data(), valueBuffer_.size()),
       values_(kInitialBuckets, &valueNodes_),
       usbMapping_(meta),
       indexFieldTable_(meta) {}
@@ -67,27 +66,32 @@ void RtValueStore::addUnmodelledField(const IIdentifier& identifier) {
     unmodelledFields_.try_emplace(identifier.getName(), identifier);
 }
 
-RtValueStore::Modellbezug RtValueStore::findModellbezug(std::string_view name) const {
-    return Modellbezug{.pfadName = meta_.getPfadName(name),
-                       .feld = meta_.isUniqueName(name),
-                       .indexFeld = meta_.isIndexField(name),
-                       .inUsb = meta_.getMaxUSB(name) != kNoUsb};
+void RtValueStore::insertWert(RtInternalIdentifier identifier, std::string original, std::string converted) {
+    const std::string& name = identifier.getName();
+    const std::optional<FeldEckdaten> feld = meta_.findFeldEckdaten(name);
+    if (!feld && !meta_.isContainer(name)) {
+        throw std::invalid_argument("The model has neither a field nor a container <" + name + ">.");
+    }
+    insertWert(std::move(identifier), std::move(original), std::move(converted), feld);
 }
 
 void RtValueStore::insertWert(RtInternalIdentifier&& identifier, std::string&& original, std::string&& converted,
-                              const Modellbezug& modell) {
-    indexFieldTable_.recordValue(identifier, converted, modell.pfadName, modell.indexFeld);
-    raiseMaxima(identifier, modell);
-    recordOccurrence(identifier, modell.pfadName);
+                              const std::optional<FeldEckdaten>& feld) {
+    // A container is named by its path, and is no index field.
+    const std::string_view pfadName = feld ? std::string_view(feld->pfadName) : identifier.getName();
+    const std::int32_t maxUsb = feld ? feld->maxUsb : meta_.getMaxUSB(pfadName);
+    indexFieldTable_.recordValue(identifier, converted, pfadName, feld && feld->indexField);
+    raiseMaxima(identifier, feld.has_value(), maxUsb != kNoUsb);
+    recordOccurrence(identifier, pfadName);
     indexPrefixRegistry_.record(identifier);
     storedHashes_.add(hashRtInternalIdentifier(identifier));
     values_.try_emplace(std::move(identifier), Wert{std::move(original), std::move(converted)});
 }
 
-void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell) {
+void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, bool isFeld, bool inUsb) {
     const Indices& indices = identifier.getIndices();
     std::size_t containerLevels = indices.size();
-    if (modell.feld) {
+    if (isFeld) {
         maxInnerIndex_ = std::max(maxInnerIndex_, identifier.getLastIndex());
         --containerLevels;
     }
@@ -98,7 +102,7 @@ void RtValueStore::raiseMaxima(const RtInternalIdentifier& identifier, const Mod
         levelMaxima_[position] = std::max(levelMaxima_[position], indices[position]);
     }
     maxUsb_ = std::max(maxUsb_, identifier.getUsb());
-    usesUsb_ = usesUsb_ || modell.inUsb;
+    usesUsb_ = usesUsb_ || inUsb;
 }
 
 void RtValueStore::recordOccurrence(const RtInternalIdentifier& identifier, std::string_view pfadName) {

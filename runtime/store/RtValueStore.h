@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "runtime/interfaces/data/RtExternalIdentifier.h"
+#include "runtime/interfaces/meta/IMetaDataValidierung.h"
 #include "runtime/store/IApplikationsBed.h"
 #include "runtime/store/IndexFieldTable.h"
 #include "runtime/store/IndexPrefixRegistry.h"
@@ -63,29 +65,14 @@ public:
     void addUnmodelledField(const IIdentifier& identifier);
     const OrderedStringMap<RtExternalIdentifier>& getUnmodelledFields() const { return unmodelledFields_; }
 
-    /// What the store reads of the model about the name of a stored value.
-    struct Modellbezug {
-        /// The path of the field or container; it lives as long as the model.
-        std::string_view pfadName;
-        /// Whether the name is the unique name of a field; a container is named by its path.
-        bool feld = false;
-        bool indexFeld = false;
-        /// Whether the field or container lies in a usb group.
-        bool inUsb = false;
-    };
-    /// What the model says about the unique name of a field or the path of a container. Throws
+    /// Stores a value under an identifier with an internal usb. The first value of an identifier stays. Throws
     /// `std::invalid_argument` for a name that the model lacks.
-    Modellbezug findModellbezug(std::string_view name) const;
-
-    /// Stores a value under an identifier with an internal usb. The first value of an identifier stays.
-    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted) {
-        const Modellbezug modell = findModellbezug(identifier.getName());
-        insertWert(std::move(identifier), std::move(original), std::move(converted), modell);
-    }
-    /// As above, for a caller that knows already what the model says about the identifier's name. The caller hands
-    /// over what is stored, so that it is moved once, straight into the store.
+    void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted);
+    /// As above, for a caller that knows already what the model says about the field, or that the identifier names a
+    /// container (`feld` is empty). The caller hands over what is stored, so that it is moved once, straight into the
+    /// store.
     void insertWert(RtInternalIdentifier&& identifier, std::string&& original, std::string&& converted,
-                    const Modellbezug& modell);
+                    const std::optional<FeldEckdaten>& feld);
     /// After the last delivered value: stores the default key of each group that occurs once and has none.
     void insertSValues();
 
@@ -198,7 +185,7 @@ private:
     }
     /// `findWert` for an identifier with a semantic index.
     const Wert* findWertByKey(const RtInternalIdentifier& identifier) const;
-    void raiseMaxima(const RtInternalIdentifier& identifier, const Modellbezug& modell);
+    void raiseMaxima(const RtInternalIdentifier& identifier, bool isFeld, bool inUsb);
     void recordOccurrence(const RtInternalIdentifier& identifier, std::string_view pfadName);
     void markFaulty(const RtInternalIdentifier& identifier);
     std::string_view groupPathAt(const RtInternalIdentifier& identifier, std::size_t position) const;
@@ -210,11 +197,9 @@ private:
     Applikationsbedingungen applikationsbedingungen_;
 
     /// The values are never removed before the store ends, so their nodes come from a buffer that the store releases
-    /// at once rather than one by one. The first buffer is part of the store and holds a typical block: a block of
-    /// its own from the heap, this large, costs more than the values themselves, since the heap tidies itself up
-    /// first. Declared before the values, so that it outlives them.
-    std::array<std::byte, kValueBufferSize> valueBuffer_;
-    std::pmr::monotonic_buffer_resource valueNodes_;
+    /// at once rather than one by one. A typical block fits into the first buffer, which comes from the heap too, so
+    /// that a store needs little stack. Declared before the values, so that it outlives them.
+    std::pmr::monotonic_buffer_resource valueNodes_{kValueBufferSize};
     std::pmr::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
     HashFilter storedHashes_;
     OrderedStringMap<RtExternalIdentifier> unmodelledFields_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <compare>
 #include <set>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -50,38 +49,23 @@ bool isClosedEnumeration(const IFormatDefinition& format) {
     return feldtyp != nullptr && *feldtyp == "Enumeration";
 }
 
-/// A container occurrence, seen through one of its children, which must outlive the view.
-struct ContainerView {
-    std::string_view path;
-    std::int32_t usb;
-    std::span<const std::int32_t> indices;
-
-    /// Any strict order serves; this one compares the texts last.
-    bool operator<(const ContainerView& other) const {
-        if (usb != other.usb) {
-            return usb < other.usb;
+/// Any strict order of the containers serves; this one compares the texts last.
+struct ContainerOrder {
+    bool operator()(const ContainerView& left, const ContainerView& right) const {
+        if (left.usb != right.usb) {
+            return left.usb < right.usb;
         }
-        if (path.size() != other.path.size()) {
-            return path.size() < other.path.size();
+        if (left.path.size() != right.path.size()) {
+            return left.path.size() < right.path.size();
         }
-        if (const auto order = std::lexicographical_compare_three_way(indices.begin(), indices.end(),
-                                                                      other.indices.begin(), other.indices.end());
+        if (const auto order = std::lexicographical_compare_three_way(left.indices.begin(), left.indices.end(),
+                                                                      right.indices.begin(), right.indices.end());
             std::is_neq(order)) {
             return std::is_lt(order);
         }
-        return path < other.path;
+        return left.path < right.path;
     }
 };
-
-/// The occurrence that `parentContainerIdentifier` makes for the child at `path`; nothing at the top level.
-std::optional<ContainerView> viewParent(const RtInternalIdentifier& child, std::string_view path) {
-    const std::string_view parent = path.substr(0, path.rfind('/'));
-    if (parent.empty()) {
-        return std::nullopt;
-    }
-    const std::span<const std::int32_t> indices = child.getIndices();
-    return ContainerView{parent, child.getUsb(), indices.size() > 1 ? indices.first(indices.size() - 1) : indices};
-}
 
 std::optional<FormalFault> findLengthFault(std::string_view wert) {
     if (wert.size() > kMaxValueLength && utf8Length(wert) > kMaxValueLength) {
@@ -133,12 +117,7 @@ void FormalCheck::checkContainer(const IIdentifier& occurrence, std::string text
     }
     // A pretty-printer writes a group without children on two lines, and its line break is no text of the group.
     if (text.find_first_not_of(kXmlWhiteSpace) != text.npos) {
-        const auto [entry, isNew] =
-            accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), Accepted{{text, text}, {}});
-        if (isNew) {
-            // A container is named by its path.
-            entry->second.pfad = entry->first.getName();
-        }
+        accepted_.try_emplace(toInternalIdentifier(occurrence, meta_), Accepted{{text, text}});
     }
 }
 
@@ -164,10 +143,7 @@ void FormalCheck::checkField(const IIdentifier& occurrence, const FeldEckdaten& 
     // The identifier is built in its node, which is given up again only for an occurrence delivered twice.
     const auto [entry, isNew] = accepted_.emplace(
         std::piecewise_construct, std::forward_as_tuple(name, occurrence.getIndices(), occurrence.getUsb()),
-        std::forward_as_tuple(Accepted{
-            std::move(*accepted), feld.pfadName,
-            RtValueStore::Modellbezug{
-                .pfadName = feld.pfadName, .feld = true, .indexFeld = feld.indexField, .inUsb = maxUsb != kNoUsb}}));
+        std::forward_as_tuple(Accepted{std::move(*accepted), feld}));
     if (isNew && maxUsb != kNoUsb) {
         store_.getUsbMapping().registerUsb(entry->first, entry->second.wert.converted);
     }
@@ -220,26 +196,22 @@ std::optional<FormalFault> FormalCheck::findTextFault(const std::string& wert, c
 
 void FormalCheck::addEnclosingContainers() {
     // Siblings share their container, which is therefore built and sought only for the first of them.
-    std::pmr::set<ContainerView> seen(&nodes_);
+    std::pmr::set<ContainerView, ContainerOrder> seen(&nodes_);
     // Inserting leaves a map's iterators valid, and a container that the loop meets later already has its parents.
     for (const auto& [identifier, entry] : accepted_) {
         const RtInternalIdentifier* child = &identifier;
-        std::string_view path = entry.pfad;
-        while (const std::optional<ContainerView> view = viewParent(*child, path)) {
-            if (!seen.insert(*view).second) {
+        // A container is named by its path.
+        std::string_view path = entry.feld ? std::string_view(entry.feld->pfadName) : identifier.getName();
+        while (const std::optional<ContainerView> parent = viewParentContainer(*child, path)) {
+            if (!seen.insert(*parent).second) {
                 break;
             }
-            std::optional<RtInternalIdentifier> parent = parentContainerIdentifier(*child, path);
-            if (!parent) {
-                break;
-            }
-            const auto [container, isNew] =
-                accepted_.try_emplace(std::move(*parent), Accepted{presenceMark(), view->path});
+            const auto [container, isNew] = accepted_.try_emplace(parent->toIdentifier(), Accepted{presenceMark()});
             if (!isNew) {
                 break;
             }
             child = &container->first;
-            path = view->path;
+            path = child->getName();
         }
     }
 }
@@ -253,17 +225,8 @@ void FormalCheck::storeAcceptedValues() {
         }
         Accepted& accepted = entry.mapped();
         RtValueStore::Wert& wert = accepted.wert;
-        // Only a field's entry knows what the model says; a container's follows from its path.
-        const RtValueStore::Modellbezug modell = accepted.modell ? *accepted.modell : containerModell(identifier);
-        store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted), modell);
+        store_.insertWert(std::move(identifier), std::move(wert.original), std::move(wert.converted), accepted.feld);
     }
-}
-
-RtValueStore::Modellbezug FormalCheck::containerModell(const RtInternalIdentifier& container) const {
-    // A container is named by its path, which no field's unique name begins like.
-    const std::string& path = container.getName();
-    return RtValueStore::Modellbezug{
-        .pfadName = path, .feld = false, .indexFeld = false, .inUsb = meta_.getMaxUSB(path) != kNoUsb};
 }
 
 void FormalCheck::reportUnmodelledFields() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -43,8 +42,6 @@ private:
 
     void addEnclosingContainers();
     void storeAcceptedValues();
-    /// What the model says about a container; the path in it is the container's name and lives as long as that.
-    RtValueStore::Modellbezug containerModell(const RtInternalIdentifier& container) const;
     void reportUnmodelledFields();
 
     /// Reports the fault, if there is one, and tells whether there was.
@@ -56,18 +53,16 @@ private:
     RtValueStore& store_;
     const IDaten& daten_;
     LegalCharTester zeichenTester_;
-    /// A value that passed, with the path through which its containers are found.
+    /// A value that passed.
     struct Accepted {
         RtValueStore::Wert wert;
-        /// Refers into the model or, for a container, into its key.
-        std::string_view pfad;
-        /// What the model says about a field, known from its check; a container is looked up when it is stored.
-        std::optional<RtValueStore::Modellbezug> modell = std::nullopt;
+        /// What the model says about a field, known from its check; nothing for a container.
+        std::optional<FeldEckdaten> feld = std::nullopt;
     };
     /// The nodes of the maps below live no longer than the check, which takes them from here rather than one by one
-    /// from the heap; a typical block fits into the first buffer. Declared before them, so that it outlives them.
-    std::array<std::byte, kNodeBufferSize> nodeBuffer_;
-    std::pmr::monotonic_buffer_resource nodes_{nodeBuffer_.data(), nodeBuffer_.size()};
+    /// from the heap. A typical block fits into the first buffer, which comes from the heap too, so that a check needs
+    /// little stack. Declared before the maps, so that it outlives them.
+    std::pmr::monotonic_buffer_resource nodes_{kNodeBufferSize};
     /// The values wait here under their delivered usb, which can be translated only when all of them are known.
     std::pmr::map<RtInternalIdentifier, Accepted> accepted_{&nodes_};
     std::int32_t tolerierteFehler_ = 0;

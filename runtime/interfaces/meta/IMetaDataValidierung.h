@@ -19,7 +19,7 @@ class IFormatDefinition;
 /// Sequences of several code points that count as one legal character.
 using LegalCharSequences = std::vector<std::u32string>;
 
-/// What the formal check reads of a field for every occurrence. It refers into the model.
+/// What the formal check and the value store read of a field for every occurrence. It refers into the model.
 struct FeldEckdaten {
     const std::string& uniqueName;
     // As `getPfadName`, `getMaxIndices` and `getMaxUSB` answer for the unique name.

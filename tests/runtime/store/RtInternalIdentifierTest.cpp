@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/store/IdentifierMatching.h"
+#include "runtime/store/KeyHash.h"
 #include "runtime/store/RtInternalIdentifier.h"
 #include "tests/support/SyntheticModel.h"
 
@@ -55,6 +56,8 @@ TEST(RtInternalIdentifier, TheHashTakesInTheSemanticIndex) {
               0x17c1ee193e4f1f3e);
     const SemanticIndexSpec byField(Id("Code", {1, 1}, kNoUsb));
     EXPECT_EQ(hashRtInternalIdentifier(Id("Text", {1, kWildcardIndex, 1}, kNoUsb, "", byField)), 0x5d6b75a56388d743);
+    // An identifier without one takes its part ready-made.
+    EXPECT_EQ(kNoSemanticIndexHash, key_hash::ofNumber(hashSemanticIndexSpec(SemanticIndexSpec())));
 }
 
 TEST(RtInternalIdentifier, ACopyOutlivesTheOriginalWithItsKeySource) {

@@ -243,17 +243,13 @@ TEST(RtValueStore, AnIdentifierThatLacksWhatIsNeededThrows) {
                  std::invalid_argument);
 }
 
-TEST(RtValueStore, KnowsOfAStoredNameWhatTheModelAnswers) {
-    const test_support::SyntheticModel model;
-    const IMetaDataValidierung& meta = model.view();
+TEST(RtValueStore, AContainerCountsByItsPathAndItsUsbGroup) {
     StoreOfRun store;
-    for (const char* name : {"Art", "Text", "Wert", "/Akte/Posten/Teil", "/Anlage"}) {
-        const RtValueStore::Modellbezug modell = store->findModellbezug(name);
-        EXPECT_EQ(modell.pfadName, meta.getPfadName(name)) << name;
-        EXPECT_EQ(modell.feld, meta.isUniqueName(name)) << name;
-        EXPECT_EQ(modell.indexFeld, meta.isIndexField(name)) << name;
-        EXPECT_EQ(modell.inUsb, meta.getMaxUSB(name) != kNoUsb) << name;
-    }
+    store.insert({"/Anlage", {2}, 1}, "X");
+    EXPECT_EQ(store->getMaxIndex(1), 2);
+    EXPECT_EQ(store->getMaxInnerIndex(), 0) << "a container has no own index of a field";
+    EXPECT_EQ(store->getOccurrenceCount("Anlage", 1), 1);
+    EXPECT_EQ(store->getUsbCount(), 1);
 }
 
 TEST(RtValueStore, ANameThatTheModelLacksIsRefusedBeforeTheStoreChanges) {
