@@ -8,6 +8,7 @@
 
 #include "fuzz/Fuzzer.h"
 #include "tests/support/QueryResults.h"
+#include "util/xml/Transcoding.h"
 #include "util/xml/TransformationSet.h"
 #include "util/xml/XmlParserContext.h"
 #include "util/xml/XmlQueryReader.h"
@@ -40,12 +41,23 @@ bool liesIn(std::string_view part, std::string_view whole) {
     return part.empty() || (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
 }
 
-void readMatches(std::string_view document, const XmlResultSet& results, std::size_t query) {
+/// The markup characters of the encoding in which a pass decoded the document.
+struct Markup {
+    std::string open = "<";
+    std::string close = ">";
+};
+
+Markup markupIn(const WideEncoding* encoding) {
+    return encoding != nullptr ? Markup{encoding->fromUtf8("<"), encoding->fromUtf8(">")} : Markup{};
+}
+
+void readMatches(std::string_view document, const XmlResultSet& results, std::size_t query, const Markup& markup) {
     std::size_t match = 0;
     for (const RawTextRange content : results.getRawTexts(query)) {
         const RawTextRange outer = results.getOuterRawText(query, match++).value_or("");
         require(liesIn(content, document) && liesIn(outer, document), "a match lies in the document");
-        require(outer.empty() || (outer.starts_with('<') && outer.ends_with('>') && liesIn(content, outer)),
+        require(outer.empty() ||
+                    (outer.starts_with(markup.open) && outer.ends_with(markup.close) && liesIn(content, outer)),
                 "an element's tags enclose its content");
     }
     results.getNamespaceDeclarations(query);
@@ -57,12 +69,13 @@ void readMatches(std::string_view document, const XmlResultSet& results, std::si
     }
 }
 
-void readResults(std::string_view document, const XmlResultSet& results, const XPathQuery& parent) {
+void readResults(std::string_view document, const XmlResultSet& results, const XPathQuery& parent,
+                 const Markup& markup = {}) {
     require(results.getErrorCode() != XmlErrorCode::HandlerFailure, "the parser's offsets fit the document");
     for (std::size_t query = 0; query < parent.getChildren().size(); ++query) {
-        readMatches(document, results, query);
+        readMatches(document, results, query, markup);
         for (const XmlResultSet& nested : results.getResultSets(query)) {
-            readResults(document, nested, parent.getChildren()[query]);
+            readResults(document, nested, parent.getChildren()[query], markup);
         }
     }
 }
@@ -70,8 +83,12 @@ void readResults(std::string_view document, const XmlResultSet& results, const X
 void queryInTwoPasses(std::string_view document, const XPathQuery& queries) {
     const auto context = createParserContext();
     const XPathQuery header = XPathQuery::createRoot(XPathQuery("/Tolvar/TransferHeader/Testmerker", 1));
-    readResults(document, queryXml(document, header, {.stopPath = "//DatenTeil", .context = context.get()}), header);
-    readResults(document, queryXml(document, queries, {.context = context.get()}), queries);
+    const XmlResultSet headerResults =
+        queryXml(document, header, {.stopPath = "//DatenTeil", .context = context.get()});
+    // The pass has read the declaration by now, if there is one.
+    const Markup markup = markupIn(context->wideEncoding.get());
+    readResults(document, headerResults, header, markup);
+    readResults(document, queryXml(document, queries, {.context = context.get()}), queries, markup);
 }
 
 void queryWithAndWithoutXerces(std::string_view document, const XPathQuery& queries) {
