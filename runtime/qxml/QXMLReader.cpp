@@ -20,6 +20,7 @@
 #include "runtime/qxml/PlainEventRecord.h"
 #include "runtime/qxml/QXMLNutzdatenHandler.h"
 #include "runtime/qxml/UniversalStringTranscoder.h"
+#include "util/xml/ParserMemory.h"
 #include "util/xml/PlainXmlScanner.h"
 
 namespace tolvarrules_54_0 {
@@ -80,7 +81,7 @@ private:
         }
         // Xerces calls its handlers only during a parse, so they need not be removed afterwards.
         if (!sax_) {
-            sax_ = makeSaxReader();
+            sax_ = makeSaxReader(saxMemory_);
         }
         sax_->setContentHandler(&handler);
         sax_->setErrorHandler(&handler);
@@ -89,8 +90,8 @@ private:
         sax_->parse(source);
     }
 
-    static std::unique_ptr<xercesc::SAX2XMLReader> makeSaxReader() {
-        std::unique_ptr<xercesc::SAX2XMLReader> sax(xercesc::XMLReaderFactory::createXMLReader());
+    static std::unique_ptr<xercesc::SAX2XMLReader> makeSaxReader(xercesc::MemoryManager& memory) {
+        std::unique_ptr<xercesc::SAX2XMLReader> sax(xercesc::XMLReaderFactory::createXMLReader(&memory));
         sax->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
         sax->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         sax->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
@@ -98,6 +99,8 @@ private:
         return sax;
     }
 
+    /// Outlives `sax_`, and frees what it leaves behind when the parser goes: a read that fails takes it along.
+    vesk::util::xml::ParserMemory saxMemory_;
     /// Made for the first payload that is not plain.
     std::unique_ptr<xercesc::SAX2XMLReader> sax_;
     vesk::util::xml::PlainXmlScan plainScan_;

@@ -16,7 +16,7 @@ XmlResultSet::Entries& openOccurrence(XmlResultEntry& entry, std::size_t childCo
 
 }  // namespace
 
-MatchRecorder::MatchRecorder(const XPathQuery& root) {
+MatchRecorder::MatchRecorder(const XPathQuery& root) : allLimited_(root.allLimited()) {
     nodes_.push_back({.steps = {},
                       .matcher = {},
                       .matchedSteps = 0,
@@ -42,7 +42,6 @@ void MatchRecorder::addChildren(std::size_t parent, const XPathQuery& query, con
     for (const XPathQuery& child : query.getChildren()) {
         std::vector<PathStep> childSteps = parsePath(child.getPath());
         childSteps.insert(childSteps.begin(), steps.begin(), steps.end());
-        allLimited_ = allLimited_ && child.getLimit() != XPathQuery::kUnlimited;
 
         const std::size_t node = nodes_.size();
         nodes_.push_back({.steps = childSteps,
@@ -70,7 +69,7 @@ void MatchRecorder::push(const PathStep& step) {
     next.clear();
     for (const std::size_t node : agreeing) {
         QueryMatchNode& query = nodes_[node];
-        if (query.steps.size() > depth_ && stepFits(query.steps[depth_], step)) {
+        if (query.steps.size() > depth_ && stepsAgree(query.steps[depth_], step)) {
             query.matchedSteps = depth_ + 1;
             next.push_back(node);
         }

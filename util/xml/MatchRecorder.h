@@ -73,7 +73,7 @@ private:
     /// many of its first steps. Only those can go on, so the others cost nothing. The lists keep their capacity.
     std::vector<std::vector<std::size_t>> agreeingAt_;
     XmlResultEntry rootEntry_;
-    bool allLimited_ = true;
+    bool allLimited_;
 };
 
 }  // namespace vesk::util::xml

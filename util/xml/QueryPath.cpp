@@ -6,15 +6,6 @@
 #include "util/text/Conversions.h"
 
 namespace vesk::util::xml {
-namespace {
-
-bool stepsAgree(const PathStep& a, const PathStep& b) {
-    const bool positionsAgree =
-        a.position == b.position || a.position == PathStep::kAnyPosition || b.position == PathStep::kAnyPosition;
-    return positionsAgree && a.kind == b.kind && a.name == b.name;
-}
-
-}  // namespace
 
 PathStep parseStep(std::string_view segment) {
     if (segment.starts_with('@')) {
@@ -44,8 +35,10 @@ std::vector<PathStep> parsePath(std::string_view path) {
     return steps;
 }
 
-bool stepFits(const PathStep& query, const PathStep& path) {
-    return stepsAgree(query, path);
+bool stepsAgree(const PathStep& a, const PathStep& b) {
+    const bool positionsAgree =
+        a.position == b.position || a.position == PathStep::kAnyPosition || b.position == PathStep::kAnyPosition;
+    return positionsAgree && a.kind == b.kind && a.name == b.name;
 }
 
 PathMatch matchSteps(std::span<const PathStep> query, std::span<const PathStep> path) {

@@ -42,8 +42,9 @@ PathStep parseStep(std::string_view segment);
 /// Parses steps separated by "/", as in "/a[1]//b/@c". One leading and one trailing slash mean nothing.
 std::vector<PathStep> parsePath(std::string_view path);
 
-/// Whether the step of a document's path `path` fits the query's step `query`, which is no descendant step.
-bool stepFits(const PathStep& query, const PathStep& path);
+/// Whether a step of a query and a step of a document's path, neither of them a descendant step, agree. A position
+/// that is not given agrees with any.
+bool stepsAgree(const PathStep& a, const PathStep& b);
 
 PathMatch matchSteps(std::span<const PathStep> query, std::span<const PathStep> path);
 

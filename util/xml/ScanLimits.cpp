@@ -7,11 +7,8 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 512;
 constexpr std::size_t kMaxDeclarationsInScope = 256;
-constexpr std::size_t kMaxNamespaceLength = 512;
 constexpr std::size_t kMaxDocumentTypeBytes = 100'000;
 
-/// A document with no more different names than this may use them as often as it likes.
-constexpr std::size_t kFreeNames = 1000;
 /// Enough for five hundred blocks that each have a prefix of their own.
 constexpr std::size_t kMaxComparisons = 1'000'000'000;
 
@@ -74,8 +71,8 @@ const char16_t* ScanLimits::admitElement(std::size_t nameId, std::size_t startTa
         return u"Die Elemente sind zu tief verschachtelt";
     }
     elementNames_ = std::max(elementNames_, nameId);
-    if (const std::size_t names = elementNames_ + declaredNames_.size(); names > kFreeNames) {
-        comparisons_ += names * startTagBytes;
+    if (!namesAreFree(elementNames_, declaredNames_.size())) {
+        comparisons_ += (elementNames_ + declaredNames_.size()) * startTagBytes;
     }
     return comparisons_ > kMaxComparisons ? u"Das Dokument hat zu viele verschiedene Namen" : nullptr;
 }

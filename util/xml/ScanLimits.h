@@ -33,8 +33,20 @@ public:
     const char16_t* admitElement(std::size_t nameId, std::size_t startTagBytes);
     void endElement() { --depth_; }
 
+    /// In UTF-16 units, which a text never has more of than bytes in UTF-8.
+    static constexpr std::size_t kMaxNamespaceLength = 512;
+
+    /// Whether names alone can never make the limits refuse a document: Xerces numbers the qualified names of elements
+    /// from 1, so `elementNames` is how many different ones it has met; `declaredNames` counts the different prefixes
+    /// and namespaces of its declarations. A scan without Xerces can ask this too.
+    static bool namesAreFree(std::size_t elementNames, std::size_t declaredNames) {
+        return elementNames + declaredNames <= kFreeNames;
+    }
+
 private:
     static constexpr std::size_t kMaxAttributes = 256;
+    /// A document with no more different names than this may use them as often as it likes.
+    static constexpr std::size_t kFreeNames = 1000;
 
     /// For a tag that `admitNextTag` cannot pass at a glance.
     static const char16_t* admitLongTag(std::string_view rest);

@@ -1,5 +1,6 @@
 #include "util/xml/XPathQuery.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vesk::util::xml {
@@ -27,6 +28,11 @@ std::size_t XPathQuery::addChild(XPathQuery child) {
 
 std::size_t XPathQuery::addQuery(XPathQuery query) {
     return addChild(std::move(query));
+}
+
+bool XPathQuery::allLimited() const {
+    return std::ranges::all_of(
+        children_, [](const XPathQuery& child) { return child.limit_ != kUnlimited && child.allLimited(); });
 }
 
 }  // namespace vesk::util::xml

@@ -37,6 +37,9 @@ public:
     std::int64_t getLimit() const { return limit_; }
     const std::vector<XPathQuery>& getChildren() const { return children_; }
 
+    /// Whether every query below this one has a limit, so that a pass may end before its document does.
+    bool allLimited() const;
+
 private:
     std::vector<XPathQuery> children_;
     std::string path_;

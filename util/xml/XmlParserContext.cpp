@@ -9,7 +9,7 @@
 
 namespace vesk::util::xml {
 
-RestrictedSaxReader::RestrictedSaxReader() {
+RestrictedSaxReader::RestrictedSaxReader() : SAX2XMLReaderImpl(&memory) {
     using xercesc::XMLUni;
     const std::pair<const XMLCh*, bool> features[] = {
         {XMLUni::fgXercesCalculateSrcOfs, true},
@@ -37,39 +37,11 @@ const XMLCh* RestrictedSaxReader::getEncodingInUse() const {
     return readers != nullptr ? readers->getCurrentEncodingStr() : nullptr;
 }
 
-void RestrictedSaxReader::startDocument() {
-    openSkipped_.clear();
-    SAX2XMLReaderImpl::startDocument();
-}
-
 void RestrictedSaxReader::startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                                        const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                        XMLSize_t attributeCount, bool isEmpty, bool isRoot) {
     elementNameId_ = element.getId();
-    const bool skipped =
-        skippedElements_ != nullptr && attributeCount == 0 && !isRoot && skippedElements_->areSkipped();
-    if (!isEmpty) {
-        openSkipped_.push_back(skipped);
-    }
-    if (!skipped) {
-        SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
-        return;
-    }
-    skippedElements_->startSkipped();
-    if (isEmpty) {
-        skippedElements_->endSkipped();
-    }
-}
-
-void RestrictedSaxReader::endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
-                                     const XMLCh* prefix) {
-    const bool skipped = openSkipped_.back();
-    openSkipped_.pop_back();
-    if (skipped) {
-        skippedElements_->endSkipped();
-    } else {
-        SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
-    }
+    SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
 }
 
 void RestrictedSaxReader::entityDecl(const xercesc::DTDEntityDecl& /*entity*/, bool /*isParameterEntity*/,

@@ -11,6 +11,7 @@
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/Locator.hpp>
 
+#include "util/xml/ParserMemory.h"
 #include "util/xml/QueryPath.h"
 #include "util/xml/ScanLimits.h"
 #include "util/xml/Transcoding.h"
@@ -18,24 +19,17 @@
 
 namespace vesk::util::xml {
 
-/// Stands in for the SAX events of the elements that the content handler does not look at, since Xerces' SAX layer
-/// spends far more on an element than the limits do. Only elements without attributes take this way, so that every
-/// namespace declaration is still reported.
-class SkippedElements {
-public:
-    /// Whether the elements that start now interest the content handler only as far as the limits go.
-    virtual bool areSkipped() const = 0;
-    virtual void startSkipped() = 0;
-    virtual void endSkipped() = 0;
-
-protected:
-    ~SkippedElements() = default;
+/// Comes before the parser among the bases of `RestrictedSaxReader`, so that it is made before the parser and goes
+/// after it.
+struct ParserMemoryBase {
+    ParserMemory memory;
 };
 
 /// A SAX reader that reports source offsets and is safe on untrusted documents: it opens nothing outside the document,
 /// and an ENTITY or ATTLIST declaration is a `SAXParseException`. So every element and attribute that it reports is
-/// written in the document at the place where it is reported.
-class RestrictedSaxReader : public xercesc::SAX2XMLReaderImpl {
+/// written in the document at the place where it is reported. What it allocates is freed when it goes, whatever the
+/// document.
+class RestrictedSaxReader : private ParserMemoryBase, public xercesc::SAX2XMLReaderImpl {
 public:
     RestrictedSaxReader();
 
@@ -51,19 +45,13 @@ public:
     /// The encoding in which the scan decodes the document at this point, or null before it starts.
     const XMLCh* getEncodingInUse() const;
 
-    /// Null for none.
-    void setSkippedElements(SkippedElements* skippedElements) { skippedElements_ = skippedElements; }
-
     /// False for a content handler that takes the content from the offsets, which spares passing on every text.
     void setReportsCharacters(bool reportsCharacters) { reportsCharacters_ = reportsCharacters; }
 
 private:
-    void startDocument() override;
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override;
-    void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
-                    const XMLCh* prefix) override;
 
     void docCharacters(const XMLCh* characters, XMLSize_t length, bool isCdata) override {
         if (reportsCharacters_) {
@@ -77,10 +65,7 @@ private:
 
     const xercesc::Locator* locator_ = nullptr;
     std::size_t elementNameId_ = 0;
-    SkippedElements* skippedElements_ = nullptr;
     bool reportsCharacters_ = true;
-    /// Per open element, whether it went to `skippedElements_`.
-    std::vector<bool> openSkipped_;
 };
 
 /// An element whose start tag has been read and whose end tag has not.

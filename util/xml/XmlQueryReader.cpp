@@ -109,7 +109,7 @@ private:
 
 /// Follows the parser through the document and turns its events into ranges of the document's bytes. Subtrees in which
 /// nothing can match are only counted.
-class XmlReaderHandler : public xercesc::DefaultHandler, public SkippedElements {
+class XmlReaderHandler : public xercesc::DefaultHandler {
 public:
     XmlReaderHandler(std::string_view document, const XPathQuery& root, std::string_view stopPath,
                      XmlParserContext& context, ContentTransformer* transformer)
@@ -161,21 +161,21 @@ public:
 
     void startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                       const xercesc::Attributes& attributes) override {
-        if (areSkipped()) {
-            startSkipped();
+        admitElement();
+        if (!wantsChildren_) {
+            ++skippedDepth_;
             return;
         }
-        admitElement();
         openAndRecord(toUtf8(localName), stepStart_, sourceOffset(), attributes.getLength(),
                       [&](std::size_t index) { return toUtf8(attributes.getLocalName(index)); });
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        context_.limits.endElement();
         if (skippedDepth_ > 0) {
-            endSkipped();
+            --skippedDepth_;
             return;
         }
-        context_.limits.endElement();
         const XmlMatch match = matchOfInnermost(stepStart_, sourceOffset());
         record(match);
         if (transformer_ != nullptr && transformer_->isSelected()) {
@@ -194,24 +194,11 @@ public:
 
     void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
 
-    // The reader reports most skipped elements through these in place of `startElement` and `endElement`.
-    bool areSkipped() const override { return !wantsChildren_; }
-
-    void startSkipped() override {
-        admitElement();
-        ++skippedDepth_;
-    }
-
-    void endSkipped() override {
-        context_.limits.endElement();
-        --skippedDepth_;
-    }
-
     /// The events of a plain document, for a pass without limits of its own: the scanner of plain XML stays within
     /// them, and the pass's own context is dropped afterwards.
     void startPlainElement(std::string_view name, const std::vector<PlainAttribute>& attributes, std::size_t tagBegin,
                            std::size_t tagEnd) {
-        if (areSkipped()) {
+        if (!wantsChildren_) {
             ++skippedDepth_;
             return;
         }
@@ -382,7 +369,6 @@ public:
 
 private:
     void setHandler(XmlReaderHandler* handler) {
-        reader_.setSkippedElements(handler);
         reader_.setContentHandler(handler);
         reader_.setErrorHandler(handler);
         reader_.setLexicalHandler(handler);
@@ -471,7 +457,7 @@ std::string describe(const xercesc::SAXParseException& error, xercesc::XMLTransc
 class NotPlainException {};
 
 /// Hands the events of a plain document to the handler of a pass. Also keeps to the `ScanLimits` that the scanner does
-/// not: those of names and of namespaces.
+/// not: those of names and of namespaces. A document that might go beyond them is left to Xerces, which decides.
 class PlainSteps {
 public:
     explicit PlainSteps(XmlReaderHandler& handler) : handler_(handler) {}
@@ -498,22 +484,22 @@ public:
     }
 
 private:
-    // Far below the limits, which Xerces' own numbering of names would also keep to.
-    static constexpr std::size_t kMaxNamespaceBytes = 512;
-    static constexpr std::size_t kMaxNames = 900;
-
     void admitNamespace(const std::string& uri) {
-        if (uri.size() > kMaxNamespaceBytes) {
+        if (uri.size() > ScanLimits::kMaxNamespaceLength) {
             throw NotPlainException();
         }
-        if (namespaces_.insert(uri).second) {
+        // Xerces counts the empty prefix, which every declaration of the default namespace binds, and each namespace.
+        const bool first = declaredNames_.empty();
+        if (first) {
+            declaredNames_.emplace();
+        }
+        if (declaredNames_.insert(uri).second || first) {
             admitNames();
         }
     }
 
-    /// Xerces numbers the names of elements within each namespace, and counts prefixes and namespaces besides.
     void admitNames() const {
-        if (names_.size() * (namespaces_.size() + 1) + 2 * namespaces_.size() + 1 > kMaxNames) {
+        if (!ScanLimits::namesAreFree(names_.size(), declaredNames_.size())) {
             throw NotPlainException();
         }
     }
@@ -526,8 +512,10 @@ private:
     }
 
     XmlReaderHandler& handler_;
+    /// Plain XML has no prefixes, so these are also the qualified names.
     std::unordered_set<std::string_view> names_;
-    std::set<std::string, std::less<>> namespaces_;
+    /// The prefixes and the namespaces.
+    std::set<std::string, std::less<>> declaredNames_;
 };
 
 /// Reads a plain document without Xerces, which gives the same result in a fraction of the time. Nothing if the
@@ -548,19 +536,12 @@ std::optional<XmlResultSet> runPlainPass(std::string_view document, const XPathQ
     return XmlResultSet(handler.takeEntries(), kPlainEncoding, scan.declaresEncoding);
 }
 
-/// Whether every query below `query` has a limit, so that the pass may end before the document does.
-bool allLimited(const XPathQuery& query) {
-    return std::ranges::all_of(query.getChildren(), [](const XPathQuery& child) {
-        return child.getLimit() != XPathQuery::kUnlimited && allLimited(child);
-    });
-}
-
 XmlResultSet runPass(std::string_view document, const XPathQuery& root, const XmlPassOptions& options,
                      ContentTransformer* transformer) {
     // A pass that goes on where another stopped, or that transforms, needs Xerces. So does one that may end early:
     // Xerces reads no further.
     const bool mayBePlain = options.context == nullptr && transformer == nullptr && options.stopPath.empty() &&
-                            !allLimited(root) &&
+                            !root.allLimited() &&
                             (options.expectedEncoding.empty() || options.expectedEncoding == kPlainEncoding);
     if (mayBePlain) {
         if (std::optional<XmlResultSet> result = runPlainPass(document, root, options)) {

@@ -89,6 +89,8 @@ const Attack kAttacks[] = {
     {"EndlessExternalDtd", [] { return with("<!DOCTYPE a SYSTEM '/dev/zero'>", kProlog); }, 0, "VESK_OK"},
     {"HugeContentModel", [] { return with("<!DOCTYPE a [<!ELEMENT a (" + fill("b,") + "b)>]>", kProlog); }, 2,
      "zu umfangreich"},
+    {"UnclosedContentModel", [] { return with("<!DOCTYPE a [<!ELEMENT a (" + fill("(b,", 60'000) + "c", kProlog); }, 2,
+     "unterminated DOCTYPE"},
     {"SiblingsDeepInTheEnvelope", [] { return with(nested(9000, fill("<b/>")), kInEnvelope); }, 2, "zu tief"},
     {"SiblingsDeepInThePayload", [] { return with(nested(250, fill("<b/>")), kInPayload); }, 2, "zusammen zu lang"},
     {"SiblingsUnderALongName", [] { return with(element(std::string(4000, 'a'), fill("<b/>")), kInPayload); }, 2,

@@ -48,6 +48,7 @@ TEST(QXMLReader, StoresEveryLeafUnderItsPathAndOccurrenceNumbers) {
         {"<Nutzdaten><R><A/><Nutzdaten><A>2</A></Nutzdaten></R></Nutzdaten>", {"/R/A 1 1=", "/R/A 1 2=2"}},
         {"<R><Kz81>12<Nutzdaten/>34</Kz81></R>", {"/R/Kz81 1 1=1234"}},
         {"<!DOCTYPE R SYSTEM 'absent.dtd'><R>1</R>", {"/R 1=1"}},
+        {"<!DOCTYPE R [<!ELEMENT R (A,B)><!ELEMENT A ANY>]><R><A>1</A><B/></R>", {"/R/A 1 1=1", "/R/B 1 1="}},
         // Plain up to the processing instruction, so read by Xerces from the start.
         {"<R><A>1</A>\r\n<?pi x?><B>2&#13;</B></R>", {"/R/A 1 1=1", "/R/B 1 1=2\r"}},
         {"<Anhaenge version='1'><X>x</X></Anhaenge>", {"/Anhaenge/X 1 1=x"}},
@@ -145,6 +146,14 @@ TEST(QXMLReader, MalformedPayloadsFailAndKeepWhatWasRead) {
                 ThrowsMessage<XMLException>(StartsWith("Fehler beim Parsen des QXMLs: ")));
     EXPECT_THAT(target.daten.entries, ElementsAre("/R/A 1 1=1"));
     EXPECT_THAT(target.logger.lines, ElementsAre(StartsWith("error: ")));
+}
+
+TEST(QXMLReader, ABrokenDocumentTypeLeavesNoMemoryBehind) {
+    // Xerces loses the content model that the payload breaks off in, unless the reader frees it; the leak sanitizer
+    // tells.
+    const QXMLReader reader(true);
+    EXPECT_THROW(valuesOf("<!DOCTYPE R [<!ELEMENT R ((A,(B,C<R/>", reader), XMLException);
+    EXPECT_THAT(valuesOf("<!DOCTYPE R><R>1</R>", reader), ElementsAre("/R 1=1"));
 }
 
 TEST(QXMLReader, RefusesDeepNestingLongPathsAndEntityDeclarations) {

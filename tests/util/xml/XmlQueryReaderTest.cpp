@@ -246,6 +246,15 @@ TEST(XmlQueryReaderTest, RefusesWhatIsNotWellFormed) {
     }
 }
 
+TEST(XmlQueryReaderTest, ABrokenDocumentTypeLeavesNoMemoryBehind) {
+    // Xerces loses the content model that the document breaks off in, unless the reader frees it; the leak sanitizer
+    // tells.
+    EXPECT_EQ(query("<!DOCTYPE r [<!ELEMENT r ((a,(b,c<r/>", "r").getErrorCode(), XmlErrorCode::NotWellFormed);
+    const XmlResultSet declared = query("<!DOCTYPE r [<!ELEMENT r (a,b)><!ELEMENT a ANY>]><r>1</r>", "r");
+    EXPECT_FALSE(declared.hasError());
+    EXPECT_EQ(declared.getString(0), "1");
+}
+
 TEST(XmlQueryReaderTest, LeavesNothingButATerminatorUnread) {
     const std::string zero(1, '\0');
     // The lengths put the end on either side of the edge of the parser's buffer.
@@ -299,6 +308,37 @@ TEST(XmlQueryReaderTest, SkippedContentKeepsToTheLimits) {
         siblings += "<a xmlns:p='u'><b/></a>";
     }
     EXPECT_EQ(refusal(siblings), "");
+}
+
+TEST(XmlQueryReaderTest, APlainPassLeavesToXercesWhatItsNamesMightRefuse) {
+    // Once there are too many different names, every long tag costs. Each first case just stays below that.
+    const auto document = [](int names, int namespaces) {
+        std::string document = "<r>";
+        for (int name = 1; name < names; ++name) {
+            document += "<n" + std::to_string(name) + "/>";
+        }
+        for (int uri = 0; uri < namespaces; ++uri) {
+            document += "<n1 xmlns='u" + std::to_string(uri) + "'/>";
+        }
+        for (int tag = 0; tag < 4000; ++tag) {
+            document += "<n1" + std::string(300, ' ') + "/>";
+        }
+        return document + "</r>";
+    };
+    struct Case {
+        int names;
+        int namespaces;
+        bool refused;
+    };
+    // The declarations count the empty prefix too.
+    for (const Case& test :
+         {Case{1000, 0, false}, {1001, 0, true}, {998, 1, false}, {999, 1, true}, {994, 5, false}, {995, 5, true}}) {
+        const std::string text = document(test.names, test.namespaces);
+        const auto context = createParserContext();
+        const XmlResultSet byXerces = query(text, "r", {.context = context.get()});
+        EXPECT_EQ(byXerces.hasError(), test.refused) << test.names << ' ' << test.namespaces;
+        EXPECT_EQ(query(text, "r").getErrorText(), byXerces.getErrorText());
+    }
 }
 
 TEST(XmlQueryReaderTest, RefusesEntityAndAttributeListDeclarations) {
