@@ -36,9 +36,10 @@ public:
     /// In UTF-16 units, which a text never has more of than bytes in UTF-8.
     static constexpr std::size_t kMaxNamespaceLength = 512;
 
-    /// Whether names alone can never make the limits refuse a document: Xerces numbers the qualified names of elements
-    /// from 1, so `elementNames` is how many different ones it has met; `declaredNames` counts the different prefixes
-    /// and namespaces of its declarations. A scan without Xerces can ask this too.
+    /// Whether names alone can never make the limits refuse a document. `elementNames` is the highest number that
+    /// Xerces gave an element's qualified name; it numbers them from 1, so without a document type that is how many
+    /// different ones it has met. `declaredNames` counts the different prefixes and namespaces of the declarations. A
+    /// scan without Xerces can ask this too.
     static bool namesAreFree(std::size_t elementNames, std::size_t declaredNames) {
         return elementNames + declaredNames <= kFreeNames;
     }

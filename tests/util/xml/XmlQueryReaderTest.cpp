@@ -312,13 +312,13 @@ TEST(XmlQueryReaderTest, SkippedContentKeepsToTheLimits) {
 
 TEST(XmlQueryReaderTest, APlainPassLeavesToXercesWhatItsNamesMightRefuse) {
     // Once there are too many different names, every long tag costs. Each first case just stays below that.
-    const auto document = [](int names, int namespaces) {
+    const auto document = [](int names, int namespaces, bool emptyNamespace) {
         std::string document = "<r>";
         for (int name = 1; name < names; ++name) {
             document += "<n" + std::to_string(name) + "/>";
         }
         for (int uri = 0; uri < namespaces; ++uri) {
-            document += "<n1 xmlns='u" + std::to_string(uri) + "'/>";
+            document += "<n1 xmlns='" + (emptyNamespace ? std::string() : "u" + std::to_string(uri)) + "'/>";
         }
         for (int tag = 0; tag < 4000; ++tag) {
             document += "<n1" + std::string(300, ' ') + "/>";
@@ -329,11 +329,19 @@ TEST(XmlQueryReaderTest, APlainPassLeavesToXercesWhatItsNamesMightRefuse) {
         int names;
         int namespaces;
         bool refused;
+        /// Declares `xmlns=''`, which is the empty prefix's name too.
+        bool emptyNamespace = false;
     };
     // The declarations count the empty prefix too.
-    for (const Case& test :
-         {Case{1000, 0, false}, {1001, 0, true}, {998, 1, false}, {999, 1, true}, {994, 5, false}, {995, 5, true}}) {
-        const std::string text = document(test.names, test.namespaces);
+    for (const Case& test : {Case{1000, 0, false},
+                             {1001, 0, true},
+                             {998, 1, false},
+                             {999, 1, true},
+                             {994, 5, false},
+                             {995, 5, true},
+                             {999, 1, false, true},
+                             {1000, 1, true, true}}) {
+        const std::string text = document(test.names, test.namespaces, test.emptyNamespace);
         const auto context = createParserContext();
         const XmlResultSet byXerces = query(text, "r", {.context = context.get()});
         EXPECT_EQ(byXerces.hasError(), test.refused) << test.names << ' ' << test.namespaces;
