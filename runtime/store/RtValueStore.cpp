@@ -68,17 +68,20 @@ void RtValueStore::addUnmodelledField(const IIdentifier& identifier) {
 
 void RtValueStore::insertWert(RtInternalIdentifier identifier, std::string original, std::string converted) {
     const std::string& name = identifier.getName();
-    const std::optional<FeldEckdaten> feld = meta_.findFeldEckdaten(name);
-    if (!feld && !meta_.isContainer(name)) {
+    const std::optional<FeldEckdaten> found = meta_.findFeldEckdaten(name);
+    // A field goes by its unique name here, not by its path.
+    const bool isFeld = found && found->uniqueName == name;
+    if (!isFeld && !meta_.isContainer(name)) {
         throw std::invalid_argument("The model has neither a field nor a container <" + name + ">.");
     }
-    insertWert(std::move(identifier), std::move(original), std::move(converted), feld);
+    insertWert(std::move(identifier), std::move(original), std::move(converted),
+               isFeld ? found : std::optional<FeldEckdaten>());
 }
 
 void RtValueStore::insertWert(RtInternalIdentifier&& identifier, std::string&& original, std::string&& converted,
                               const std::optional<FeldEckdaten>& feld) {
-    // A container is named by its path, and is no index field.
-    const std::string_view pfadName = feld ? std::string_view(feld->pfadName) : identifier.getName();
+    // A container is no index field.
+    const std::string_view pfadName = pfadOf(identifier, feld);
     const std::int32_t maxUsb = feld ? feld->maxUsb : meta_.getMaxUSB(pfadName);
     indexFieldTable_.recordValue(identifier, converted, pfadName, feld && feld->indexField);
     raiseMaxima(identifier, feld.has_value(), maxUsb != kNoUsb);

@@ -65,8 +65,8 @@ public:
     void addUnmodelledField(const IIdentifier& identifier);
     const OrderedStringMap<RtExternalIdentifier>& getUnmodelledFields() const { return unmodelledFields_; }
 
-    /// Stores a value under an identifier with an internal usb. The first value of an identifier stays. Throws
-    /// `std::invalid_argument` for a name that the model lacks.
+    /// Stores a value under an identifier with an internal usb, named by its field's unique name or its container's
+    /// path. The first value of an identifier stays. Throws `std::invalid_argument` for a name that the model lacks.
     void insertWert(RtInternalIdentifier identifier, std::string original, std::string converted);
     /// As above, for a caller that knows already what the model says about the field, or that the identifier names a
     /// container (`feld` is empty). The caller hands over what is stored, so that it is moved once, straight into the
@@ -75,6 +75,11 @@ public:
                     const std::optional<FeldEckdaten>& feld);
     /// After the last delivered value: stores the default key of each group that occurs once and has none.
     void insertSValues();
+
+    /// The path of a value's field, as the model says in `feld`, or that of a container, which is named by its path.
+    static std::string_view pfadOf(const RtInternalIdentifier& identifier, const std::optional<FeldEckdaten>& feld) {
+        return feld ? std::string_view(feld->pfadName) : std::string_view(identifier.getName());
+    }
 
     /// Notes a delivered occurrence as formally faulty; `isFaulty` knows it after `registerExternalIdentifiers`.
     void addExternalIdentifier(const IIdentifier& identifier);

@@ -200,8 +200,7 @@ void FormalCheck::addEnclosingContainers() {
     // Inserting leaves a map's iterators valid, and a container that the loop meets later already has its parents.
     for (const auto& [identifier, entry] : accepted_) {
         const RtInternalIdentifier* child = &identifier;
-        // A container is named by its path.
-        std::string_view path = entry.feld ? std::string_view(entry.feld->pfadName) : identifier.getName();
+        std::string_view path = RtValueStore::pfadOf(identifier, entry.feld);
         while (const std::optional<ContainerView> parent = viewParentContainer(*child, path)) {
             if (!seen.insert(*parent).second) {
                 break;

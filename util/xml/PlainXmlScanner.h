@@ -57,14 +57,6 @@ struct PlainXmlScan {
 template <class Sink>
 bool scanPlainXml(std::string_view document, Sink& sink, PlainXmlScan& scan);
 
-/// A sink that only lets the scan find whether the document is plain.
-struct PlainXmlProbe {
-    void startElement(std::string_view /*name*/, const std::vector<PlainAttribute>& /*attributes*/,
-                      std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {}
-    void characters(std::string_view /*text*/) {}
-    void endElement(std::string_view /*name*/, std::size_t /*tagBegin*/, std::size_t /*tagEnd*/) {}
-};
-
 namespace plainxml {
 
 constexpr std::size_t kMaxDepth = 256;

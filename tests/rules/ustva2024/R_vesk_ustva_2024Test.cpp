@@ -45,7 +45,7 @@ TEST(RuleSet2024, RunsTheRequestedKindsWithGlobalRulesFirstAndHintsLast) {
     EXPECT_EQ(findingsOf(faultyCase(), {.regelart = Regelart::Errors}), errors);
     EXPECT_EQ(findingsOf(faultyCase(), {.regelart = Regelart::Hints}), hints);
     EXPECT_EQ(findingsOf(faultyCase(), {.regelart = Regelart::All}), all);
-    // With the trace on, the rules run in a loop of their own.
+    // With the trace on, the rules run through the traced loop, which the others skip.
     Lines trace;
     EXPECT_EQ(findingsOf(faultyCase(), {.regelart = Regelart::All, .trace = &trace}), all);
     EXPECT_THAT(findingsOf(faultyCase(), {.regelart = Regelart::None}), IsEmpty());

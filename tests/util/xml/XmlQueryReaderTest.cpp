@@ -422,9 +422,7 @@ TEST(XmlQueryReaderTest, APlainDocumentGivesWhatXercesGives) {
     constexpr int kDocuments = 3000;
     for (int i = 0; i < kDocuments; ++i) {
         const std::string document = i == 0 ? seed : test_support::mutated(seed, random);
-        PlainXmlScan scan;
-        PlainXmlProbe probe;
-        plain += scanPlainXml(document, probe, scan) ? 1 : 0;
+        plain += test_support::scanned(document) ? 1 : 0;
         for (const auto& [root, options] : passes) {
             const auto context = createParserContext();
             XmlPassOptions byXerces = options;

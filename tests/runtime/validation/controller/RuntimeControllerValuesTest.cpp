@@ -133,15 +133,15 @@ TEST(RuntimeControllerValues, AYearIsItsFirstDayWithinTheCalendarAndNoDateOutsid
     const auto* format =
         dynamic_cast<const FormatDefinitionDatum*>(block.store().getMeta().getFormatDefinition("Datum"));
     ASSERT_NE(format, nullptr);
-    // Read as a rule reads a text that the formal check has not judged. The parser's tests hold the plain year to the
-    // general reading; these are a year, the unknown one, and texts that go the general way.
+    // Read as a rule reads a text that the formal check has not judged.
     const struct {
         const char* text;
         QOVDate expected;
-    } cases[] = {{"2024", day("2024-01-01")},
-                 {"0000", QOVDate::invalid()},
-                 {"1399", QOVDate::empty()},
-                 {"20a4", QOVDate::empty()}};
+    } cases[] = {
+        {"1400", day("1400-01-01")}, {"9999", day("9999-01-01")},  {"2024", day("2024-01-01")},
+        {"1399", QOVDate::empty()},  {"0000", QOVDate::invalid()}, {"20a4", QOVDate::empty()},
+        {"20234", QOVDate::empty()}, {"202", QOVDate::empty()},    {" 2023", QOVDate::empty()},
+    };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.text);
         expectSame(block.controller().stringToDate(QOVString(entry.text, false, false), format), entry.expected);

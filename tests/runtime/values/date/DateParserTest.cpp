@@ -92,7 +92,11 @@ TEST(DateParserTest, APlainYearReadsAsTheGeneralParserReadsIt) {
         text.insert(0, 4 - text.size(), '0');
         const DatumMitFormat datum{text, std::string(kPlainYearPattern)};
         const DateTime general = isYearUnknown(datum) ? DateTime() : parseDate(datum, 2024);
-        EXPECT_EQ(readPlainYear(text).value_or(DateTime()), general) << text;
+        const std::optional<DateTime> plain = readPlainYear(text);
+        EXPECT_EQ(plain.has_value(), !general.is_not_a_date_time()) << text;
+        if (plain) {
+            EXPECT_EQ(*plain, general) << text;
+        }
     }
     EXPECT_EQ(readPlainYear("1400"), at("1400-01-01"));
     EXPECT_EQ(readPlainYear("9999"), at("9999-01-01"));
